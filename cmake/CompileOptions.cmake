@@ -1,0 +1,40 @@
+# Options shared by every target of the project.
+add_library(vardon_options INTERFACE)
+target_compile_features(vardon_options INTERFACE cxx_std_17)
+if(MSVC)
+  target_compile_options(vardon_options INTERFACE /W4 /WX)
+else()
+  target_compile_options(vardon_options INTERFACE -Wall -Wextra -Werror)
+endif()
+
+option(VARDON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VARDON_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${_san})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The simulator folder laid out by the build: the host, the tests and the runner
+# use it as their working folder, as the simulator uses its own.
+set(VARDON_SIM_ROOT "${CMAKE_BINARY_DIR}/simroot" CACHE INTERNAL "")
+file(MAKE_DIRECTORY "${VARDON_SIM_ROOT}/Modules" "${VARDON_SIM_ROOT}/Config/Vessels"
+     "${VARDON_SIM_ROOT}/Meshes" "${VARDON_SIM_ROOT}/Scenarios")
+
+# Puts a vessel module into simroot/Modules under its plain name (vardon.so, vardon.dll).
+function(vardon_module_output target name)
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY "${VARDON_SIM_ROOT}/Modules"
+    RUNTIME_OUTPUT_DIRECTORY "${VARDON_SIM_ROOT}/Modules")
+endfunction()
+
+# Adds every sub-folder of the current folder that holds a CMakeLists.txt.
+function(vardon_add_children)
+  file(GLOB _children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(_c ${_children})
+    if(IS_DIRECTORY "${_c}" AND EXISTS "${_c}/CMakeLists.txt")
+      add_subdirectory("${_c}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,307 @@
+// Types, key codes and oapi* functions of the stand-in simulator.
+// Written for this project from the published names and signatures only.
+#ifndef ORBITERAPI_H
+#define ORBITERAPI_H
+
+#include <cstddef>
+#include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+typedef std::uint32_t DWORD;
+typedef unsigned int UINT;
+typedef std::uint16_t WORD;
+typedef void *HINSTANCE;
+#endif
+
+// Functions and classes of the host: exported from the host library, imported by modules.
+#ifdef _WIN32
+#ifdef STANDIN_HOST_BUILD
+#define OAPIFUNC __declspec(dllexport)
+#else
+#define OAPIFUNC __declspec(dllimport)
+#endif
+#define DLLCLBK extern "C" __declspec(dllexport)
+#else
+#define OAPIFUNC __attribute__((visibility("default")))
+#define DLLCLBK extern "C" __attribute__((visibility("default")))
+#endif
+
+typedef void *OBJHANDLE;
+typedef void *ATTACHMENTHANDLE;
+typedef void *FILEHANDLE;
+typedef void *VISHANDLE;
+typedef void *SURFHANDLE;
+typedef void *MESHHANDLE;
+typedef void *PSTREAM_HANDLE;
+typedef void *ANIMATIONCOMPONENT_HANDLE;
+
+typedef union {
+    double data[3];
+    struct {
+        double x, y, z;
+    };
+} VECTOR3;
+
+typedef union {
+    double data[9];
+    struct {
+        double m11, m12, m13, m21, m22, m23, m31, m32, m33;
+    };
+} MATRIX3;
+
+typedef struct {
+    float r, g, b, a;
+} COLOUR4;
+
+enum REFFRAME { FRAME_GLOBAL = 0, FRAME_LOCAL = 1, FRAME_REFLOCAL = 2, FRAME_HORIZON = 3 };
+
+inline VECTOR3 _V(double x, double y, double z)
+{
+    VECTOR3 v;
+    v.x = x;
+    v.y = y;
+    v.z = z;
+    return v;
+}
+
+typedef struct {
+    VECTOR3 pos;
+    double stiffness, damping, mu, mu_lng;
+} TOUCHDOWNVTX;
+
+struct PARTICLESTREAMSPEC {
+    DWORD flags;
+    double srcsize, srcrate, v0, srcspread, lifetime, growthrate, atmslowdown;
+    enum LTYPE { EMISSIVE, DIFFUSE } ltype;
+    enum LEVELMAP { LVL_FLAT, LVL_LIN, LVL_SQRT, LVL_PLIN, LVL_PSQRT } levelmap;
+    double lmin, lmax;
+    enum ATMSMAP { ATM_FLAT, ATM_PLIN, ATM_PLOG } atmsmap;
+    double amin, amax;
+    SURFHANDLE tex;
+};
+
+#define BEACONSHAPE_COMPACT 0
+#define BEACONSHAPE_DIFFUSE 1
+#define BEACONSHAPE_STAR 2
+
+struct BEACONLIGHTSPEC {
+    DWORD shape;
+    VECTOR3 *pos;
+    VECTOR3 *col;
+    double size, falloff, period, duration, tofs;
+    bool active;
+};
+
+typedef struct {
+    int W, H;
+    int CX, CY;
+    double Scale;
+    int Markersize;
+} HUDPAINTSPEC;
+
+#define HUD_NONE 0
+#define HUD_ORBIT 1
+#define HUD_SURFACE 2
+#define HUD_DOCKING 3
+
+#define MESHVIS_NEVER 0x00
+#define MESHVIS_EXTERNAL 0x01
+#define MESHVIS_COCKPIT 0x02
+#define MESHVIS_ALWAYS (MESHVIS_EXTERNAL | MESHVIS_COCKPIT)
+
+// Transforms of mesh groups for animation components; the module owns these objects.
+class MGROUP_TRANSFORM
+{
+public:
+    enum TYPE { NUL, ROTATE, TRANSLATE, SCALE };
+    MGROUP_TRANSFORM() : mesh(0), grp(0), ngrp(0) {}
+    MGROUP_TRANSFORM(UINT _mesh, UINT *_grp, UINT _ngrp) : mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
+    virtual ~MGROUP_TRANSFORM() {}
+    virtual TYPE Type() const { return NUL; }
+    UINT mesh;
+    UINT *grp;
+    UINT ngrp;
+};
+
+class MGROUP_ROTATE : public MGROUP_TRANSFORM
+{
+public:
+    MGROUP_ROTATE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_ref, const VECTOR3 &_axis,
+                  float _angle)
+        : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), axis(_axis), angle(_angle)
+    {
+    }
+    TYPE Type() const override { return ROTATE; }
+    VECTOR3 ref;
+    VECTOR3 axis;
+    float angle;
+};
+
+class MGROUP_TRANSLATE : public MGROUP_TRANSFORM
+{
+public:
+    MGROUP_TRANSLATE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_shift)
+        : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), shift(_shift)
+    {
+    }
+    TYPE Type() const override { return TRANSLATE; }
+    VECTOR3 shift;
+};
+
+class MGROUP_SCALE : public MGROUP_TRANSFORM
+{
+public:
+    MGROUP_SCALE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_ref, const VECTOR3 &_scale)
+        : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), scale(_scale)
+    {
+    }
+    TYPE Type() const override { return SCALE; }
+    VECTOR3 ref;
+    VECTOR3 scale;
+};
+
+// A light source attached to a vessel. The host creates the concrete lights.
+class OAPIFUNC LightEmitter
+{
+public:
+    LightEmitter();
+    virtual ~LightEmitter();
+    void Activate(bool act);
+    bool IsActive() const;
+
+protected:
+    bool active;
+};
+
+// Keyboard scan codes (DirectInput numbering).
+#define OAPI_KEY_ESCAPE 0x01
+#define OAPI_KEY_1 0x02
+#define OAPI_KEY_2 0x03
+#define OAPI_KEY_3 0x04
+#define OAPI_KEY_4 0x05
+#define OAPI_KEY_5 0x06
+#define OAPI_KEY_6 0x07
+#define OAPI_KEY_7 0x08
+#define OAPI_KEY_8 0x09
+#define OAPI_KEY_9 0x0A
+#define OAPI_KEY_0 0x0B
+#define OAPI_KEY_MINUS 0x0C
+#define OAPI_KEY_EQUALS 0x0D
+#define OAPI_KEY_BACK 0x0E
+#define OAPI_KEY_TAB 0x0F
+#define OAPI_KEY_Q 0x10
+#define OAPI_KEY_W 0x11
+#define OAPI_KEY_E 0x12
+#define OAPI_KEY_R 0x13
+#define OAPI_KEY_T 0x14
+#define OAPI_KEY_Y 0x15
+#define OAPI_KEY_U 0x16
+#define OAPI_KEY_I 0x17
+#define OAPI_KEY_O 0x18
+#define OAPI_KEY_P 0x19
+#define OAPI_KEY_LBRACKET 0x1A
+#define OAPI_KEY_RBRACKET 0x1B
+#define OAPI_KEY_RETURN 0x1C
+#define OAPI_KEY_LCONTROL 0x1D
+#define OAPI_KEY_A 0x1E
+#define OAPI_KEY_S 0x1F
+#define OAPI_KEY_D 0x20
+#define OAPI_KEY_F 0x21
+#define OAPI_KEY_G 0x22
+#define OAPI_KEY_H 0x23
+#define OAPI_KEY_J 0x24
+#define OAPI_KEY_K 0x25
+#define OAPI_KEY_L 0x26
+#define OAPI_KEY_SEMICOLON 0x27
+#define OAPI_KEY_APOSTROPHE 0x28
+#define OAPI_KEY_GRAVE 0x29
+#define OAPI_KEY_LSHIFT 0x2A
+#define OAPI_KEY_BACKSLASH 0x2B
+#define OAPI_KEY_Z 0x2C
+#define OAPI_KEY_X 0x2D
+#define OAPI_KEY_C 0x2E
+#define OAPI_KEY_V 0x2F
+#define OAPI_KEY_B 0x30
+#define OAPI_KEY_N 0x31
+#define OAPI_KEY_M 0x32
+#define OAPI_KEY_COMMA 0x33
+#define OAPI_KEY_PERIOD 0x34
+#define OAPI_KEY_SLASH 0x35
+#define OAPI_KEY_RSHIFT 0x36
+#define OAPI_KEY_MULTIPLY 0x37
+#define OAPI_KEY_LALT 0x38
+#define OAPI_KEY_SPACE 0x39
+#define OAPI_KEY_CAPITAL 0x3A
+#define OAPI_KEY_F1 0x3B
+#define OAPI_KEY_F2 0x3C
+#define OAPI_KEY_F3 0x3D
+#define OAPI_KEY_F4 0x3E
+#define OAPI_KEY_F5 0x3F
+#define OAPI_KEY_F6 0x40
+#define OAPI_KEY_F7 0x41
+#define OAPI_KEY_F8 0x42
+#define OAPI_KEY_F9 0x43
+#define OAPI_KEY_F10 0x44
+#define OAPI_KEY_NUMLOCK 0x45
+#define OAPI_KEY_SCROLL 0x46
+#define OAPI_KEY_NUMPAD7 0x47
+#define OAPI_KEY_NUMPAD8 0x48
+#define OAPI_KEY_NUMPAD9 0x49
+#define OAPI_KEY_SUBTRACT 0x4A
+#define OAPI_KEY_NUMPAD4 0x4B
+#define OAPI_KEY_NUMPAD5 0x4C
+#define OAPI_KEY_NUMPAD6 0x4D
+#define OAPI_KEY_ADD 0x4E
+#define OAPI_KEY_NUMPAD1 0x4F
+#define OAPI_KEY_NUMPAD2 0x50
+#define OAPI_KEY_NUMPAD3 0x51
+#define OAPI_KEY_NUMPAD0 0x52
+#define OAPI_KEY_DECIMAL 0x53
+#define OAPI_KEY_OEM_102 0x56
+#define OAPI_KEY_F11 0x57
+#define OAPI_KEY_F12 0x58
+#define OAPI_KEY_NUMPADENTER 0x9C
+#define OAPI_KEY_RCONTROL 0x9D
+#define OAPI_KEY_DIVIDE 0xB5
+#define OAPI_KEY_SYSRQ 0xB7
+#define OAPI_KEY_RALT 0xB8
+#define OAPI_KEY_PAUSE 0xC5
+#define OAPI_KEY_HOME 0xC7
+#define OAPI_KEY_UP 0xC8
+#define OAPI_KEY_PRIOR 0xC9
+#define OAPI_KEY_LEFT 0xCB
+#define OAPI_KEY_RIGHT 0xCD
+#define OAPI_KEY_END 0xCF
+#define OAPI_KEY_DOWN 0xD0
+#define OAPI_KEY_NEXT 0xD1
+#define OAPI_KEY_INSERT 0xD2
+#define OAPI_KEY_DELETE 0xD3
+
+// A key is held when bit 0x80 of its byte in the 256-byte keyboard state is set.
+#define KEYDOWN(buf, key) (((buf)[key] & 0x80) != 0)
+
+OAPIFUNC SURFHANDLE oapiRegisterParticleTexture(char *name);
+OAPIFUNC double oapiGetMass(OBJHANDLE hObj);
+OAPIFUNC OBJHANDLE oapiGetObjectByName(char *name);
+OAPIFUNC DWORD oapiGetVesselCount();
+OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
+class VESSEL;
+OAPIFUNC VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel);
+OAPIFUNC OBJHANDLE oapiGetFocusObject();
+OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = 0);
+OAPIFUNC double oapiGetTimeAcceleration();
+OAPIFUNC double oapiRand();
+OAPIFUNC void oapiOpenInputBox(char *title, bool (*Clbk)(void *, char *, void *), char *buf = 0,
+                               int vislen = 20, void *usrdata = 0);
+OAPIFUNC void oapiWriteLog(char *line);
+OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string);
+
+// Library support: called by a module's library entry routine on load.
+OAPIFUNC void InitLib(HINSTANCE hModule);
+// "Aug 28 2016" -> 160828
+OAPIFUNC int Date2Int(char *date);
+
+#endif

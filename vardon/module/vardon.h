@@ -1,0 +1,139 @@
+// The launch-and-catch tower vessel class and its state record.
+#ifndef VARDON_MODULE_VARDON_H
+#define VARDON_MODULE_VARDON_H
+
+#include "Orbitersdk.h"
+
+// Buffered key code that carries a catch-target name into the tower's key handler.
+const DWORD TARGET_NAME_KEY = 0x95F;
+
+// Size of every name and formatted-line buffer, terminator included.
+const int VARDON_TEXT_SIZE = 256;
+
+const int VARDON_TRANSFORM_COUNT = 16;
+const int VARDON_PARENT_COUNT = 5;
+const int VARDON_BEACON_COUNT = 4;
+const int VARDON_FLOODLIGHT_COUNT = 2;
+
+class vardon : public VESSEL3
+{
+public:
+    vardon(OBJHANDLE hVessel, int flightmodel);
+    ~vardon();
+    vardon(const vardon &) = delete;
+    vardon &operator=(const vardon &) = delete;
+
+    // Host callbacks
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
+    void clbkPostCreation() override;
+    void clbkPreStep(double simt, double simdt, double mjd) override;
+    void clbkVisualCreated(VISHANDLE vis, int refcount) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) override;
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override;
+
+    // Set-up (module/, vessel/, mechanisms/)
+    void SetDefaults();
+    void DefineAnimations();
+    void DefinePhysics();
+    void DefineVentStreams();
+    void DefinePlumeStreams();
+    void DefineFloodlights();
+    void DefineAttachments();
+    void DefineBeacons();
+
+    // Mechanisms (mechanisms/)
+    void RunQdaMachine(double dt);
+    void RunClawMachine(double dt);
+    void RunSlewMachine(double dt);
+    void RunCarriageMachine();
+    void RunArmsMachine(double dt);
+    void SolveClawLinkage();
+    void SolveQdaDriveCylinder();
+    void ComputeRestGeometry();
+    // Hands all eleven stored animation states to the host.
+    void RefreshAnimations();
+
+    // Operations (operations/)
+    void TrackCatchTarget();
+    void EnableCatch();
+    void DisableCatch();
+    void PlaceCatchPoint();
+    void ReleaseOnArmsOpen();
+    void VentingStage(OBJHANDLE mounted);
+    void PuffStage();
+    void HoldDownStage(OBJHANDLE mounted);
+    void PostReleaseTimer();
+    void NightLightsStage();
+
+    // Interface (interface/)
+    void ReceiveTargetName(const char *text);
+
+    // The tower state record, in declaration order.
+    double step_dt;
+    UINT anim_slew;
+    UINT anim_arms;
+    UINT anim_carriage;
+    UINT anim_qda;
+    UINT anim_carriage_cable;
+    UINT anim_qda_mate;
+    UINT anim_claw;
+    UINT anim_claw_link_a;
+    UINT anim_claw_link_b;
+    UINT anim_qda_ram_swing;
+    UINT anim_qda_ram_stroke;
+    MGROUP_TRANSFORM *anim_parts[VARDON_TRANSFORM_COUNT];
+    int lights_off;
+    int venting_off;
+    int launch_status;
+    int catch_enabled;
+    int catch_held;
+    int slew_status;
+    int arms_status;
+    int carriage_status;
+    int qda_status;
+    int claw_status;
+    double slew_proc;
+    double arms_proc;
+    double carriage_proc;
+    double qda_proc;
+    double cable_proc;
+    double claw_proc;
+    double qda_mate_proc;
+    double claw_link_a_proc;
+    double claw_link_b_proc;
+    double qda_ram_swing_proc;
+    double qda_ram_stroke_proc;
+    LightEmitter *floodlight[VARDON_FLOODLIGHT_COUNT];
+    double vent_level;
+    double launch_timer;
+    double local_gravity;
+    double puff_level;
+    double puff_timer;
+    double puff_bias;
+    double plume_level;
+    double carriage_rate;
+    double arm_reach;
+    double capture_rate;
+    VECTOR3 beacon_pos[VARDON_BEACON_COUNT];
+    BEACONLIGHTSPEC beacon[VARDON_BEACON_COUNT];
+    ANIMATIONCOMPONENT_HANDLE anim_parent[VARDON_PARENT_COUNT];
+    ATTACHMENTHANDLE mount_attach;
+    ATTACHMENTHANDLE catch_attach;
+    char catch_target[VARDON_TEXT_SIZE];
+    double claw_span_rest;
+    double claw_link_a_len;
+    double claw_link_b_len;
+    double claw_knee_rest;
+    double claw_link_b_rest;
+    double claw_link_a_rest;
+    VECTOR3 qda_ram_lever;
+    double qda_ram_rest_len;
+};
+
+// Input-box callbacks; both find the tower as the focus vessel.
+bool AttachLauncherInput(void *id, char *str, void *usrdata);
+bool CatchTargetInput(void *id, char *str, void *usrdata);
+
+#endif
