@@ -1,0 +1,41 @@
+// Where the catch point stands for a given slew, reach and carriage state.
+#ifndef VARDON_OPERATIONS_CATCHGEOMETRY_H
+#define VARDON_OPERATIONS_CATCHGEOMETRY_H
+
+#include "Orbitersdk.h"
+
+#include <cmath>
+
+// The catch assembly in tower coordinates.
+namespace catch_geometry
+{
+// The vertical axis the arms slew about.
+constexpr double pivot_x_m = -0.024;
+constexpr double pivot_z_m = -16.357;
+// Catch point height with the carriage at the top, and the carriage's full travel.
+constexpr double top_height_m = 137.862;
+constexpr double carriage_travel_m = 100.0;
+constexpr double rad_per_deg = 3.14159265358979323846 / 180.0;
+// The slew state spans this arc, centred on +z.
+constexpr double slew_span_rad = 120.0 * rad_per_deg;
+} // namespace catch_geometry
+
+inline double CatchPointHeight(double carriage_proc)
+{
+    return catch_geometry::top_height_m - catch_geometry::carriage_travel_m * carriage_proc;
+}
+
+// Slew angle from +z toward +x, radians.
+inline double SlewAngle(double slew_proc)
+{
+    return catch_geometry::slew_span_rad * (slew_proc - 0.5);
+}
+
+inline VECTOR3 CatchPoint(double slew_proc, double arm_reach, double carriage_proc)
+{
+    const double b = SlewAngle(slew_proc);
+    return _V(std::sin(b) * arm_reach + catch_geometry::pivot_x_m, CatchPointHeight(carriage_proc),
+              std::cos(b) * arm_reach + catch_geometry::pivot_z_m);
+}
+
+#endif

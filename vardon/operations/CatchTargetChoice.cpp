@@ -1,0 +1,75 @@
+#include "operations/CatchTargetChoice.h"
+#include "operations/PrefixMatch.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double search_radius_m = 1000.0;
+// A grapple point lower than this, in tower coordinates, is not worth chasing.
+constexpr double lowest_target_height_m = 60.0;
+// A vessel's grapple point is its first point to a parent whose ID begins so.
+const char *const grapple_id_prefix = "ARM";
+
+ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
+{
+    const DWORD count = v.AttachmentCount(true);
+    for (DWORD i = 0; i < count; ++i) {
+        ATTACHMENTHANDLE point = v.GetAttachmentHandle(true, i);
+        if (point && StartsWithNoCase(v.GetAttachmentId(point), grapple_id_prefix))
+            return point;
+    }
+    return nullptr;
+}
+
+bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
+{
+    VECTOR3 r;
+    tower.GetRelativePos(other, r);
+    return std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z) < search_radius_m;
+}
+
+// A candidate near enough and with a grapple point; fills vessel and grapple.
+bool Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &out)
+{
+    const VESSEL *v = oapiGetVesselInterface(candidate);
+    if (!v || !WithinSearchRadius(tower, candidate))
+        return false;
+    out.grapple = FindGrapplePoint(*v);
+    out.vessel = candidate;
+    return out.grapple != nullptr;
+}
+
+bool FindCandidate(vardon &tower, CatchTarget &out)
+{
+    if (OBJHANDLE named = oapiGetObjectByName(tower.catch_target))
+        return Qualifies(tower, named, out);
+    const OBJHANDLE self = tower.GetHandle();
+    const OBJHANDLE mounted = tower.GetAttachmentStatus(tower.mount_attach);
+    const DWORD count = oapiGetVesselCount();
+    for (DWORD i = 0; i < count; ++i) {
+        OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
+        if (!h || h == self || h == mounted)
+            continue;
+        if (Qualifies(tower, h, out))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
+{
+    if (!FindCandidate(tower, out))
+        return false;
+    const VESSEL *target = oapiGetVesselInterface(out.vessel);
+    VECTOR3 pos, dir, rot;
+    target->GetAttachmentParams(out.grapple, pos, dir, rot);
+    VECTOR3 global;
+    target->Local2Global(pos, global);
+    tower.Global2Local(global, out.point);
+    VECTOR3 airspeed = _V(0, 0, 0);
+    target->GetAirspeedVector(FRAME_HORIZON, airspeed);
+    out.descent_mps = -airspeed.y;
+    return out.point.y >= lowest_target_height_m;
+}

@@ -1,0 +1,15 @@
+// Moves the catch attachment point with the arms, so a held vessel rides and turns with them.
+#include "module/vardon.h"
+#include "operations/CatchGeometry.h"
+
+#include <cmath>
+
+void vardon::PlaceCatchPoint()
+{
+    const double b = SlewAngle(slew_proc);
+    const VECTOR3 pos = CatchPoint(slew_proc, arm_reach, carriage_proc);
+    const VECTOR3 up = _V(0, 1, 0);
+    // Points from the catch point back toward the arm pivot.
+    const VECTOR3 toward_pivot = _V(-std::sin(b), 0, -std::cos(b));
+    SetAttachmentParams(catch_attach, pos, up, toward_pivot);
+}

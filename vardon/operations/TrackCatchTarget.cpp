@@ -1,0 +1,145 @@
+// The catch routine, run every step while the catch mode is on: aim the arms at the target,
+// let the carriage ride its descent, close the arms and take it at the catch point.
+#include "module/vardon.h"
+#include "operations/CatchGeometry.h"
+#include "operations/CatchTargetChoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Distances of the target point from the catch point, metres: height above it at which the
+// carriage starts to follow and the arms close; distance that makes a capture.
+constexpr double follow_height_m = 16.0;
+constexpr double close_height_m = 9.0;
+constexpr double capture_distance_m = 0.5;
+// Speed at which the target point closes on the catch point, m/s.
+constexpr double closing_speed_mps = 4.0;
+// Growth of carriage_rate while tracking, state units per second per second.
+constexpr double rate_growth_per_s2 = 0.1;
+// After a capture carriage_rate falls by this share of capture_rate per second.
+constexpr double slowdown_per_s = 0.25;
+// The arms' reach while tracking, metres.
+constexpr double min_reach_m = 8.0;
+constexpr double max_reach_m = 28.0;
+// Slew toward the target or the centre, and carriage back to the top, state units per second.
+constexpr double slew_rate_per_s = 0.125;
+constexpr double carriage_return_per_s = 0.1;
+
+constexpr double slew_centre = 0.5;
+constexpr int slew_centred = 0;
+constexpr int slew_paused = 6;
+constexpr int arms_opening = 1;
+constexpr int arms_closing = 3;
+constexpr int carriage_paused = 4;
+
+void ShowCarriage(vardon &t)
+{
+    t.SetAnimation(t.anim_carriage, t.carriage_proc);
+    t.SetAnimation(t.anim_carriage_cable, t.carriage_proc);
+}
+
+// Moves slew_proc toward goal by at most one step's travel, without passing it.
+void SlewToward(vardon &t, double goal)
+{
+    const double travel = slew_rate_per_s * t.step_dt;
+    if (t.slew_proc < goal)
+        t.slew_proc = std::min(t.slew_proc + travel, goal);
+    else if (t.slew_proc > goal)
+        t.slew_proc = std::max(t.slew_proc - travel, goal);
+    t.SetAnimation(t.anim_slew, t.slew_proc);
+}
+
+// Nothing to catch: carriage back to the top, slew to the centre, arms open. A vessel already
+// held keeps everything where it is.
+void WaitForTarget(vardon &t)
+{
+    if (t.catch_held == 1)
+        return;
+    if (t.carriage_proc > 0)
+        t.carriage_proc = std::max(t.carriage_proc - carriage_return_per_s * t.step_dt, 0.0);
+    ShowCarriage(t);
+
+    const double direction = t.slew_proc <= slew_centre ? 1.0 : -1.0;
+    t.slew_proc += direction * slew_rate_per_s * t.step_dt;
+    if ((direction > 0 && t.slew_proc > slew_centre) ||
+        (direction < 0 && t.slew_proc < slew_centre)) {
+        t.slew_proc = slew_centre;
+        t.slew_status = slew_centred;
+    }
+    t.SetAnimation(t.anim_slew, t.slew_proc);
+
+    t.arms_status = arms_opening;
+}
+
+// Returns true when the slow-down after a capture has run out in this step.
+bool UpdateCarriageRate(vardon &t, double descent_mps)
+{
+    if (t.catch_held == 0) {
+        const double matched =
+            (descent_mps - closing_speed_mps) / catch_geometry::carriage_travel_m;
+        t.carriage_rate = std::min(t.carriage_rate + rate_growth_per_s2 * t.step_dt, matched);
+        t.capture_rate = t.carriage_rate;
+        return false;
+    }
+    t.carriage_rate -= slowdown_per_s * t.step_dt * t.capture_rate;
+    if (t.carriage_rate < 0) {
+        t.carriage_rate = 0;
+        t.capture_rate = 0;
+        return true;
+    }
+    return false;
+}
+
+void FollowTarget(vardon &t, const CatchTarget &target)
+{
+    // Every test of this step measures from where the carriage stood at its start.
+    const VECTOR3 &p = target.point;
+    const double dx = p.x - catch_geometry::pivot_x_m;
+    const double dy = p.y - CatchPointHeight(t.carriage_proc);
+    const double dz = p.z - catch_geometry::pivot_z_m;
+
+    const double bearing = std::atan2(dx, dz);
+    SlewToward(t, std::clamp(bearing / catch_geometry::slew_span_rad + slew_centre, 0.0, 1.0));
+    t.arm_reach = std::clamp(std::sqrt(dx * dx + dz * dz), min_reach_m, max_reach_m);
+
+    const VECTOR3 c = CatchPoint(t.slew_proc, t.arm_reach, t.carriage_proc);
+    const double miss = std::sqrt((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) +
+                                  (p.z - c.z) * (p.z - c.z));
+    if (miss < capture_distance_m) {
+        // A refused attachment still counts as held: the slow-down runs either way.
+        if (t.catch_held == 0)
+            t.AttachChild(target.vessel, t.catch_attach, target.grapple);
+        t.catch_held = 1;
+    }
+
+    const bool complete = UpdateCarriageRate(t, target.descent_mps);
+
+    if (dy < follow_height_m) {
+        // Held in [0, 1] both ways: a negative rate at the top must not lift the catch
+        // point above the carriage's travel.
+        t.carriage_proc = std::clamp(t.carriage_proc + t.step_dt * t.carriage_rate, 0.0, 1.0);
+    }
+    ShowCarriage(t);
+
+    if (dy < close_height_m && t.catch_held == 0)
+        t.arms_status = arms_closing;
+
+    if (complete) {
+        t.carriage_status = carriage_paused;
+        t.carriage_rate = 0;
+        t.slew_status = slew_paused;
+        t.catch_enabled = 0;
+    }
+}
+} // namespace
+
+void vardon::TrackCatchTarget()
+{
+    CatchTarget target;
+    if (ChooseCatchTarget(*this, target) && target.descent_mps >= 0)
+        FollowTarget(*this, target);
+    else
+        WaitForTarget(*this);
+}
