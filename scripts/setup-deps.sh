@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test windows)
 set -euo pipefail
 
 declare -A GROUP
 GROUP[build]="cmake ninja-build g++ make"
 GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang"
+# The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and
+# Wine to run its programs (the 32-bit Wine needs the i386 architecture).
+GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386"
 
 want=()
 for g in "$@"; do
@@ -23,5 +26,14 @@ if [[ $(id -u) -ne 0 ]]; then
   SUDO="sudo"
 fi
 echo "setup-deps: installing ${want[*]}"
+# A package named NAME:ARCH of a foreign architecture needs that architecture first.
+for p in "${want[@]}"; do
+  [[ "$p" == *:* ]] || continue
+  arch="${p##*:}"
+  if [[ "$arch" != "$(dpkg --print-architecture)" ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    echo "setup-deps: adding the $arch architecture"
+    $SUDO dpkg --add-architecture "$arch"
+  fi
+done
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${want[@]}"

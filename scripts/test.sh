@@ -10,3 +10,9 @@ for preset in default asan; do
   echo "== $preset: test"
   ctest --preset "$preset"
 done
+echo "== windows: configure and build (MinGW-w64 32-bit)"
+scripts/setup-deps.sh windows
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+echo "== windows: test under Wine"
+ctest --preset windows
