@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test windows)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows)
 set -euo pipefail
 
 declare -A GROUP
 GROUP[build]="cmake ninja-build g++ make"
 GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang"
+# Headless Chromium: a test opens the runner's HTML report in it.
+GROUP[browser]="chromium"
 # The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and
 # Wine to run its programs (the 32-bit Wine needs the i386 architecture).
 GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386"

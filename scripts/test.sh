@@ -2,7 +2,7 @@
 # Builds every configuration and runs its test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps.sh build test
+scripts/setup-deps.sh build test browser
 for preset in default asan; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
