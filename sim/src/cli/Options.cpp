@@ -1,0 +1,216 @@
+#include "cli/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace sim
+{
+
+const char *const kDefaultScenario = "Scenarios/Vardon/default.scn";
+
+namespace
+{
+
+// Bounds of the step length, seconds: below the lower one a run never ends in practice.
+const double kShortestStep_s = 1e-4;
+const double kLongestStep_s = 10.0;
+
+const char kHelp[] =
+    "Usage: vardon-sim [SCENARIO] [OPTIONS]\n"
+    "Flies a scenario headless in the stand-in simulator, plays a pilot script against it\n"
+    "and tells what the tower did. With no scenario it flies the default launch and catch,\n"
+    "Scenarios/Vardon/default.scn with its pilot script default.pilot.\n"
+    "\n"
+    "  SCENARIO, --scenario FILE  scenario to load (a path, or one under ROOT/Scenarios)\n"
+    "  --script FILE              pilot script (default: SCENARIO with .pilot, if present)\n"
+    "  --root DIR                 simulator folder with Config/, Modules/, Meshes/ (default .)\n"
+    "  --step SECONDS             step length (default 0.01)\n"
+    "  --end SECONDS              simulation time to stop at (default: the script's 'end',\n"
+    "                             or 10 s after its last line)\n"
+    "  --warp FACTOR              time acceleration at the start (default 1)\n"
+    "  --seed N                   seed of the host's random numbers (default 1)\n"
+    "  --save FILE                write the scenario as the host saves it at the end\n"
+    "  --csv FILE                 write a timeline, one row per sampled step\n"
+    "  --every N                  with --csv: a row every N steps (default 1)\n"
+    "  --events FILE              write the events as JSON lines (t, event, ...)\n"
+    "  --report DIR               write DIR/index.html: plots, events, HUD and pictures\n"
+    "  --quiet                    print nothing but errors\n"
+    "  --stats                    print steps per second and heap allocations per step\n"
+    "  --no-progress              no progress bar, even on a terminal\n"
+    "  --help                     this text\n"
+    "\n"
+    "Exit status: 0 when the run ended, 1 when the scenario or the script failed,\n"
+    "2 for a wrong command line.\n";
+
+bool toDouble(const char *text, double &out)
+{
+    char *end = nullptr;
+    errno = 0;
+    out = std::strtod(text, &end);
+    return *text != '\0' && *end == '\0' && errno == 0 && std::isfinite(out);
+}
+
+bool toWhole(const char *text, unsigned long long &out)
+{
+    if (*text == '-' || *text == '\0') {
+        return false;
+    }
+    char *end = nullptr;
+    errno = 0;
+    out = std::strtoull(text, &end, 10);
+    return *end == '\0' && errno == 0;
+}
+
+// Options that take a value, and where it goes.
+enum class Takes { Text, Step, End, Warp, Seed, Every };
+struct ValueOption {
+    const char *name;
+    Takes takes;
+    std::string Options::*text;
+};
+const ValueOption kValueOptions[] = {
+    {"--scenario", Takes::Text, &Options::scenario},
+    {"--script", Takes::Text, &Options::script},
+    {"--root", Takes::Text, &Options::root},
+    {"--save", Takes::Text, &Options::save},
+    {"--csv", Takes::Text, &Options::csv},
+    {"--events", Takes::Text, &Options::events},
+    {"--report", Takes::Text, &Options::report},
+    {"--step", Takes::Step, nullptr},
+    {"--end", Takes::End, nullptr},
+    {"--warp", Takes::Warp, nullptr},
+    {"--seed", Takes::Seed, nullptr},
+    {"--every", Takes::Every, nullptr},
+};
+
+struct FlagOption {
+    const char *name;
+    bool Options::*flag;
+    bool value;
+};
+const FlagOption kFlags[] = {
+    {"--quiet", &Options::quiet, true},
+    {"--stats", &Options::stats, true},
+    {"--no-progress", &Options::progress, false},
+};
+
+bool setValue(const ValueOption &opt, const char *value, Options &o, std::string &error)
+{
+    const std::string bad = std::string(opt.name) + ": '" + value + "' ";
+    double d = 0;
+    unsigned long long n = 0;
+    switch (opt.takes) {
+    case Takes::Text:
+        if (*value == '\0') {
+            error = std::string(opt.name) + ": empty value";
+            return false;
+        }
+        o.*opt.text = value;
+        return true;
+    case Takes::Step:
+        if (!toDouble(value, d) || d < kShortestStep_s || d > kLongestStep_s) {
+            error = bad + "is not a step length from 0.0001 to 10 seconds";
+            return false;
+        }
+        o.step = d;
+        return true;
+    case Takes::End:
+        if (!toDouble(value, d) || d < 0) {
+            error = bad + "is not a time of 0 seconds or more";
+            return false;
+        }
+        o.end = d;
+        return true;
+    case Takes::Warp:
+        if (!toDouble(value, d) || d <= 0) {
+            error = bad + "is not a time acceleration above 0";
+            return false;
+        }
+        o.warp = d;
+        return true;
+    case Takes::Seed:
+        if (!toWhole(value, n)) {
+            error = bad + "is not a whole number of 0 or more";
+            return false;
+        }
+        o.seed = n;
+        return true;
+    case Takes::Every:
+        if (!toWhole(value, n) || n < 1 || n > 1000000000ULL) {
+            error = bad + "is not a whole number of 1 or more";
+            return false;
+        }
+        o.every = static_cast<long>(n);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const char *helpText()
+{
+    return kHelp;
+}
+
+Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string &error)
+{
+    Options o;
+    bool scenarioGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            return Parsed::Help;
+        }
+        const FlagOption *flag = nullptr;
+        for (const FlagOption &f : kFlags) {
+            if (arg == f.name) {
+                flag = &f;
+            }
+        }
+        if (flag) {
+            o.*flag->flag = flag->value;
+            continue;
+        }
+        const std::size_t eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const ValueOption *opt = nullptr;
+        for (const ValueOption &v : kValueOptions) {
+            if (name == v.name) {
+                opt = &v;
+            }
+        }
+        if (opt) {
+            const char *value = nullptr;
+            if (eq != std::string::npos) {
+                value = argv[i] + eq + 1;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                error = name + " needs a value";
+                return Parsed::Error;
+            }
+            if (!setValue(*opt, value, o, error)) {
+                return Parsed::Error;
+            }
+            scenarioGiven = scenarioGiven || opt->text == &Options::scenario;
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option '" + arg + "'";
+            return Parsed::Error;
+        }
+        if (scenarioGiven) {
+            error = "more than one scenario: '" + o.scenario + "' and '" + arg + "'";
+            return Parsed::Error;
+        }
+        o.scenario = arg;
+        scenarioGiven = true;
+    }
+    out = o;
+    return Parsed::Run;
+}
+
+} // namespace sim

@@ -1,0 +1,32 @@
+#include "events/Event.h"
+
+namespace sim
+{
+
+std::string Event::text() const
+{
+    return detail.empty() ? event : event + ": " + detail;
+}
+
+double Event::number(const std::string &key, double fallback) const
+{
+    for (const auto &n : numbers) {
+        if (n.first == key) {
+            return n.second;
+        }
+    }
+    return fallback;
+}
+
+const std::string &Event::word(const std::string &key) const
+{
+    static const std::string none;
+    for (const auto &w : words) {
+        if (w.first == key) {
+            return w.second;
+        }
+    }
+    return none;
+}
+
+} // namespace sim

@@ -1,0 +1,31 @@
+// One thing that happened during a run, in plain words, at a simulation time.
+#ifndef SIM_EVENTS_EVENT_H
+#define SIM_EVENTS_EVENT_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sim
+{
+
+struct Event {
+    double t = 0;
+    // What happened: "released", "captured", "pilot", ...
+    std::string event;
+    // Further words for the printed line ("Booster, thrust/weight 1.004"); may be empty.
+    std::string detail;
+    // Named values for the JSON line and the summary.
+    std::vector<std::pair<std::string, std::string>> words;
+    std::vector<std::pair<std::string, double>> numbers;
+
+    // "released: Booster, thrust/weight 1.004", or the event alone.
+    std::string text() const;
+    // A named value; fallback when there is none.
+    double number(const std::string &key, double fallback) const;
+    const std::string &word(const std::string &key) const;
+};
+
+} // namespace sim
+
+#endif

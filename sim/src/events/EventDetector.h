@@ -1,0 +1,41 @@
+// Turns consecutive samples into events: what the tower did in one step, read from its
+// record and its surroundings, in the order of the tower's own step.
+#ifndef SIM_EVENTS_EVENTDETECTOR_H
+#define SIM_EVENTS_EVENTDETECTOR_H
+
+#include "events/Event.h"
+#include "observe/Sample.h"
+
+#include <vector>
+
+namespace sim
+{
+
+class EventDetector
+{
+public:
+    explicit EventDetector(const NameBook &names) : names_(names) {}
+
+    // Appends what happened between prev (the sample before the step) and cur.
+    void detect(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+
+private:
+    // True when the catch completed in this step.
+    bool catchRoutine(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+    void launch(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+    void mechanisms(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+    void catchSwitch(const Sample &prev, const Sample &cur, bool completed,
+                     std::vector<Event> &out);
+    Event make(const Sample &cur, const char *what) const;
+    Event makeFor(const Sample &cur, const char *what, int vessel) const;
+
+    const NameBook &names_;
+    // The vessel being tracked since the last "target chosen", and whether the carriage
+    // has started to follow it.
+    int tracked_ = NameBook::kNone;
+    bool following_ = false;
+};
+
+} // namespace sim
+
+#endif
