@@ -15,7 +15,9 @@ const int VARDON_PARENT_COUNT = 5;
 const int VARDON_BEACON_COUNT = 4;
 const int VARDON_FLOODLIGHT_COUNT = 2;
 
-class vardon : public VESSEL3
+// Final: the tower is destroyed through its own type, the host classes having no virtual
+// destructor.
+class vardon final : public VESSEL3
 {
 public:
     vardon(OBJHANDLE hVessel, int flightmodel);
