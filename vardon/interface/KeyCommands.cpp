@@ -2,6 +2,7 @@
 // pre-step then moves the mechanisms.
 #include "interface/KeyTransitions.h"
 #include "interface/NameBoxes.h"
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 
 namespace
@@ -18,7 +19,7 @@ struct KeyCommand {
 
 void ToggleCatch(vardon &tower)
 {
-    if (tower.catch_enabled == 0)
+    if (tower.catch_enabled == catch_off)
         tower.EnableCatch();
     else
         tower.DisableCatch();

@@ -1,13 +1,26 @@
 #include "interface/KeyTransitions.h"
 
+#include "module/StatusCodes.h"
+
 namespace
 {
-// Codes shared by the carriage and the arms.
-enum Travel { at_start, moving_out, at_end, moving_back, travel_paused };
-// Codes of the slew.
-enum Slew { centred, slewing_right, right_stop, slewing_left, left_stop, centring, slew_paused };
-// Codes of the QDA and the claw.
-enum Engage { engaged, disengaging, disengaged, engaging };
+// The far end is bottom for the carriage and open for the arms; rest is top and closed.
+constexpr int moving_out = actuator_moving_out;
+constexpr int moving_back = actuator_moving_back;
+constexpr int travel_paused = carriage_paused;
+static_assert(carriage_paused == arms_paused, "the carriage and the arms share their keys' table");
+
+// Slew: out is right, back is left.
+constexpr int slewing_right = actuator_moving_out;
+constexpr int slewing_left = actuator_moving_back;
+
+// QDA and claw: out is disengaging, back is engaging.
+constexpr int disengaging = actuator_moving_out;
+constexpr int engaging = actuator_moving_back;
+
+// Switches: 0 is the normal state, 1 is off.
+constexpr int switch_on = 0;
+constexpr int switch_off = 1;
 } // namespace
 
 const TransitionTable travel_transitions = {
@@ -15,9 +28,9 @@ const TransitionTable travel_transitions = {
     keep_code,
     {
         // out key, back key
-        {moving_out, keep_code},      // at start
+        {moving_out, keep_code},      // at rest
         {travel_paused, moving_back}, // moving out
-        {keep_code, moving_back},     // at end
+        {keep_code, moving_back},     // at the far end
         {moving_out, travel_paused},  // moving back
         {moving_out, moving_back},    // paused
     },
@@ -28,13 +41,13 @@ const TransitionTable slew_transitions = {
     keep_code,
     {
         // right key, left key, centre key
-        {slewing_right, slewing_left, centring},  // centred
-        {slew_paused, slewing_left, centring},    // slewing right
-        {slewing_right, slewing_left, centring},  // right stop
-        {slewing_right, slew_paused, centring},   // slewing left
-        {slewing_right, slewing_left, centring},  // left stop
-        {slewing_right, slewing_left, keep_code}, // centring
-        {slewing_right, slewing_left, centring},  // paused
+        {slewing_right, slewing_left, slew_centring}, // centred
+        {slew_paused, slewing_left, slew_centring},   // slewing right
+        {slewing_right, slewing_left, slew_centring}, // right stop
+        {slewing_right, slew_paused, slew_centring},  // slewing left
+        {slewing_right, slewing_left, slew_centring}, // left stop
+        {slewing_right, slewing_left, keep_code},     // centring
+        {slewing_right, slewing_left, slew_centring}, // paused
     },
 };
 
@@ -50,9 +63,9 @@ const TransitionTable engage_transitions = {
     },
 };
 
-const TransitionTable lights_transitions = {2, keep_code, {{1}, {0}}};
+const TransitionTable lights_transitions = {2, keep_code, {{switch_off}, {switch_on}}};
 
-const TransitionTable venting_transitions = {1, 0, {{1}}};
+const TransitionTable venting_transitions = {1, switch_on, {{switch_off}}};
 
 int NextCode(const TransitionTable &table, int column, int code)
 {
