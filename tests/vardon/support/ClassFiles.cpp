@@ -1,0 +1,59 @@
+#include "ClassFiles.h"
+
+#include <cstdio>
+
+namespace vardon_test
+{
+namespace
+{
+// The launcher stands on its base; its engine pushes along +z, its nose is up the tower.
+const AttachmentPoint launcher_point = {true, {{0, 0, -20}}, {{0, 0, -1}}, {{0, 1, 0}}, "LP"};
+const AttachmentPoint returner_point = {true, {{0, 2, 0}}, {{0, -1, 0}}, {{0, 0, 1}}, "ARM"};
+
+std::string Triple(const VECTOR3 &v)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.6g %.6g %.6g", v.x, v.y, v.z);
+    return text;
+}
+} // namespace
+
+ClassSpec Launcher(double mass_kg, double max_main_thrust_n)
+{
+    ClassSpec spec;
+    spec.mass_kg = mass_kg;
+    spec.size_m = 20;
+    spec.max_main_thrust_n = max_main_thrust_n;
+    spec.points.push_back(launcher_point);
+    return spec;
+}
+
+ClassSpec Returner(double mass_kg)
+{
+    ClassSpec spec;
+    spec.mass_kg = mass_kg;
+    spec.size_m = 10;
+    spec.points.push_back(returner_point);
+    return spec;
+}
+
+std::string ClassText(const ClassSpec &spec)
+{
+    std::string text;
+    text += "Mass = " + std::to_string(spec.mass_kg) + "\n";
+    text += "Size = " + std::to_string(spec.size_m) + "\n";
+    if (spec.max_main_thrust_n > 0)
+        text += "MaxMainThrust = " + std::to_string(spec.max_main_thrust_n) + "\n";
+    for (const std::string &line : spec.extra_lines)
+        text += line + "\n";
+    if (!spec.points.empty()) {
+        text += "BEGIN_ATTACHMENT\n";
+        for (const AttachmentPoint &p : spec.points)
+            text += std::string(p.toparent ? "P" : "C") + "  " + Triple(p.pos) + "  " +
+                    Triple(p.dir) + "  " + Triple(p.rot) + "  " + p.id + "\n";
+        text += "END_ATTACHMENT\n";
+    }
+    return text;
+}
+
+} // namespace vardon_test

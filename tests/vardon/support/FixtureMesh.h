@@ -1,0 +1,26 @@
+// A stand-in tower mesh for tests: one small quad per group, numbered as the rig expects,
+// with vertex 0 of each group on the point the rig's hinges move it about.
+#ifndef VARDON_TESTS_SUPPORT_FIXTUREMESH_H
+#define VARDON_TESTS_SUPPORT_FIXTUREMESH_H
+
+#include "OrbiterAPI.h"
+
+#include <string>
+
+namespace vardon_test
+{
+
+// Groups 0 to 44.
+constexpr unsigned fixture_group_count = 45;
+
+// Vertex 0 of a group (tower frame, m): the knee of the claw links (groups 24 to 27), the rod
+// end of the drive cylinder (10), the QDA's anchor of the rod end (28), elsewhere a point on
+// the part away from its hinge.
+VECTOR3 FixtureVertex(unsigned group);
+
+// The mesh file text.
+std::string FixtureMeshText();
+
+} // namespace vardon_test
+
+#endif

@@ -1,0 +1,70 @@
+// A simulator folder of its own for each test, with the tower module and its class, and a
+// world to fly in it.
+#ifndef VARDON_TESTS_SUPPORT_TOWERWORLD_H
+#define VARDON_TESTS_SUPPORT_TOWERWORLD_H
+
+#include "ClassFiles.h"
+#include "FixtureMesh.h"
+#include "module/vardon.h"
+#include "standin/Sim.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace vardon_test
+{
+
+// A temporary simulator folder: Modules/ with the built tower module, Config/Vessels/ with
+// vardon.cfg, Meshes/quellin/vardon.msh (the fixture mesh) and an empty Scenarios/. Removed
+// with the object.
+class SimFolder
+{
+public:
+    SimFolder();
+    ~SimFolder();
+    SimFolder(const SimFolder &) = delete;
+    SimFolder &operator=(const SimFolder &) = delete;
+
+    const std::string &root() const { return root_; }
+    // Writes Config/Vessels/<name>.cfg.
+    void WriteClass(const std::string &name, const ClassSpec &spec) const;
+    void WriteClassText(const std::string &name, const std::string &text) const;
+    // Writes a file below the root (folders made as needed); returns its full path.
+    std::string WriteFile(const std::string &relative, const std::string &text) const;
+    std::string ReadFile(const std::string &relative) const;
+
+private:
+    std::string root_;
+};
+
+// The tower object behind a vessel handle, for reading its state record; null when the
+// vessel is not a tower.
+vardon *TowerOf(const standin::Sim &sim, OBJHANDLE h);
+
+// A folder and a world in it. Tests drive the tower through the world: steps, keys, boxes,
+// scenarios.
+class TowerTest : public ::testing::Test
+{
+protected:
+    TowerTest();
+    ~TowerTest() override;
+
+    // A landed tower; fails the test when the class cannot be made.
+    OBJHANDLE CreateTower(const std::string &name = "Tower",
+                          const standin::VesselStart &start = standin::VesselStart());
+    // A vessel of a cfg-only class written for it under the class name.
+    OBJHANDLE CreateVessel(const std::string &name, const std::string &cls, const ClassSpec &spec,
+                           const standin::VesselStart &start);
+    vardon &Tower(OBJHANDLE h) const;
+    // Steps of dt seconds.
+    void Step(double dt, int count = 1);
+
+    SimFolder folder;
+    std::unique_ptr<standin::Sim> sim;
+};
+
+} // namespace vardon_test
+
+#endif
