@@ -1,0 +1,62 @@
+// The sun and the one planet of the stand-in's solar system, and where they are at a date.
+//
+// The global frame is ecliptic, left-handed, +y the ecliptic zenith, the sun at its origin.
+// The planet's rotation axis lies along +y (no obliquity): day and night follow longitude
+// and time of day, without seasons. Its orbit is a circle in the ecliptic.
+#ifndef STANDIN_BODIES_BODIES_H
+#define STANDIN_BODIES_BODIES_H
+
+#include "OrbiterAPI.h"
+
+#include <string>
+
+namespace standin
+{
+
+struct BodyConstants {
+    static constexpr double kSunMass_kg = 1.98847e30;
+    static constexpr double kSunRadius_m = 6.957e8;
+    static constexpr double kPlanetMass_kg = 5.973698968e24;
+    static constexpr double kPlanetRadius_m = 6.37101e6;
+    static constexpr double kSiderealDay_s = 86164.1;
+    static constexpr double kOrbitRadius_m = 1.495978707e11; // 1 AU
+    static constexpr double kOrbitPeriod_d = 365.256;
+    static constexpr double kGravity = 6.67430e-11; // m^3 / (kg s^2)
+    // At the epoch (MJD 51544.5, noon at longitude 0) the planet stands at ecliptic
+    // longitude 100.46 deg and its prime meridian points to 280.46 deg, so that the sun
+    // stands over longitude 0 at noon there, as it does on Earth.
+    static constexpr double kEpoch_mjd = 51544.5;
+    static constexpr double kOrbitPhaseAtEpoch_deg = 100.46;
+    static constexpr double kMeridianAtEpoch_deg = 280.46;
+    static constexpr double kSecondsPerDay = 86400.0;
+};
+
+struct Body {
+    OBJHANDLE handle = nullptr;
+    std::string name;
+    double mass = 0, radius = 0;
+};
+
+// The planet's state at a date.
+struct PlanetState {
+    VECTOR3 pos = {{0, 0, 0}}, vel = {{0, 0, 0}}; // global
+    MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};  // planet-fixed axes to global axes
+    double spin_rate = 0;                          // rad/s about +y
+};
+
+PlanetState planetAt(double mjd);
+// Velocity of the turning surface (or air) at r, relative to the planet's centre, global axes.
+VECTOR3 surfaceVelocity(const PlanetState &p, const VECTOR3 &r);
+// The planet's turn rate as a vector in global axes (positive spin takes +x toward +z).
+VECTOR3 spinVector(const PlanetState &p);
+// Horizon axes (x east, y up, z north) at a planet-fixed longitude and latitude (radians),
+// as columns in planet-fixed axes.
+MATRIX3 horizonAxes(double lng, double lat);
+// Planet-fixed position of longitude, latitude (radians) and distance from the centre.
+VECTOR3 planetFixed(double lng, double lat, double radius);
+// Longitude and latitude (radians) of a planet-fixed position.
+void lngLat(const VECTOR3 &pf, double &lng, double &lat);
+
+} // namespace standin
+
+#endif

@@ -1,0 +1,104 @@
+// One simulated world: time, random numbers, the bodies, the vessels, the focus and the log.
+#ifndef STANDIN_CORE_WORLD_H
+#define STANDIN_CORE_WORLD_H
+
+#include "OrbiterAPI.h"
+#include "bodies/Bodies.h"
+#include "core/Random.h"
+#include "input/UiState.h"
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin
+{
+
+class VesselRecord;
+struct AttachPoint;
+class ModuleCache;
+class ClassCache;
+class ScenarioLoad;
+
+class World
+{
+public:
+    // modules: the loaded libraries, shared by the successive worlds of one Sim.
+    World(const std::string &root, std::shared_ptr<ModuleCache> modules,
+          std::shared_ptr<std::ofstream> logfile);
+    ~World();
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
+
+    const std::string &root() const { return root_; }
+    double simt() const { return simt_; }
+    double simdt() const { return simdt_; }
+    double mjd() const { return mjd_; }
+    void setMJD(double mjd);
+    double warp() const { return warp_; }
+    void setWarp(double w) { warp_ = w; }
+    Random &random() { return random_; }
+    void advanceTime(double simdt);
+
+    // Bodies: the sun first, then the planet.
+    const Body &sun() const { return sun_; }
+    const Body &planet() const { return planet_; }
+    const PlanetState &planetState() const { return planet_state_; }
+    const Body *body(OBJHANDLE h) const;
+
+    // Vessels in creation order.
+    OBJHANDLE focus() const { return focus_; }
+    void setFocus(OBJHANDLE h) { focus_ = h; }
+    std::vector<VesselRecord *> vesselList() const;
+    VesselRecord *find(OBJHANDLE h) const;
+    VesselRecord *findByName(const std::string &name) const; // case-insensitive
+    // A new record with a fresh handle, appended to the list; the caller fills it.
+    VesselRecord &addRecord(const std::string &name, const std::string &cls);
+    // Releases the module object and forgets the record (no attachment bookkeeping).
+    void destroyRecord(OBJHANDLE h);
+
+    // Attachment points by handle, over every live vessel.
+    ATTACHMENTHANDLE registerPoint(AttachPoint *p, VesselRecord *owner);
+    AttachPoint *point(ATTACHMENTHANDLE h, VesselRecord **owner = nullptr) const;
+
+    ModuleCache &modules() { return *modules_; }
+    ClassCache &classes() { return *classes_; }
+
+    // The scenario being read or written, if any (file handles given to modules).
+    ScenarioLoad *loading = nullptr;
+    void *saving = nullptr;
+
+    void writeLog(const std::string &line);
+    const std::vector<std::string> &logLines() const { return log_lines_; }
+
+    UiState ui;
+
+private:
+    std::shared_ptr<ModuleCache> modules_;
+    std::unique_ptr<ClassCache> classes_;
+    std::shared_ptr<std::ofstream> logfile_;
+    std::vector<std::string> log_lines_;
+    std::string root_;
+    double simt_ = 0, simdt_ = 0, mjd_ = BodyConstants::kEpoch_mjd, warp_ = 1;
+    Random random_;
+    Body sun_, planet_;
+    PlanetState planet_state_;
+    std::vector<std::unique_ptr<VesselRecord>> vessels_;
+    OBJHANDLE focus_ = nullptr;
+    struct PointEntry {
+        AttachPoint *point;
+        VesselRecord *owner;
+    };
+    std::map<ATTACHMENTHANDLE, PointEntry> points_;
+};
+
+// A fresh opaque handle, never repeated in the process, so that a handle kept past its
+// object's deletion can never name a newer object.
+void *newHandle();
+
+} // namespace standin
+
+#endif

@@ -1,0 +1,105 @@
+// Everything the host keeps about one vessel: its module object, physical definition,
+// engine, place and motion, attachment points and presentation parts.
+#ifndef STANDIN_VESSELS_VESSELRECORD_H
+#define STANDIN_VESSELS_VESSELRECORD_H
+
+#include "OrbiterAPI.h"
+#include "animation/AnimationSet.h"
+#include "effects/EffectSet.h"
+#include "meshes/MeshSet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class VESSEL;
+class VESSEL2;
+
+namespace standin
+{
+
+struct AttachPoint {
+    ATTACHMENTHANDLE handle = nullptr;
+    bool toparent = false;
+    std::string id;
+    VECTOR3 pos = {{0, 0, 0}}, dir = {{0, 0, 1}}, rot = {{0, 1, 0}};
+    bool loose = false;
+    OBJHANDLE attached = nullptr; // the child (point for children) or the parent (point to parent)
+};
+
+// How an attached child sits on its parent, in the parent's frame.
+struct ParentLink {
+    OBJHANDLE parent = nullptr;
+    ATTACHMENTHANDLE parent_point = nullptr;     // on the parent
+    ATTACHMENTHANDLE own_point = nullptr;        // on this vessel
+    MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}}; // child frame to parent frame
+    VECTOR3 offset = {{0, 0, 0}};                // child origin in the parent frame
+    bool placed = false; // false until the parent's next update has moved the child
+};
+
+// The main engine along +z that a class cfg may give a vessel.
+struct MainEngine {
+    double max_thrust_n = 0;
+    double isp_ms = 0;            // exhaust speed, m/s
+    bool has_tank = false;        // without a tank the engine burns nothing
+    double capacity_kg = 0;       // tank size
+    double propellant_kg = 0;     // what is left
+    double throttle = 0;          // 0..1
+    VECTOR3 thrust = {{0, 0, 0}}; // vessel frame, N, from the last force evaluation
+    bool thrust_valid = false;
+};
+
+class VesselRecord
+{
+public:
+    VesselRecord();
+    ~VesselRecord();
+    VesselRecord(const VesselRecord &) = delete;
+    VesselRecord &operator=(const VesselRecord &) = delete;
+
+    // The module's object (or the host's own plain vessel).
+    VESSEL *iface = nullptr;
+    // The same object seen as VESSEL2, or null when it is a plain VESSEL.
+    VESSEL2 *iface2() const;
+
+    OBJHANDLE handle = nullptr;
+    std::string name, cls;
+    // Releases iface: the module's ovcExit, or the host's own delete.
+    void (*release)(VESSEL *) = nullptr;
+
+    // Physical definition
+    double empty_mass = 0, size = 1;
+    double cw[4] = {0, 0, 0, 0};
+    VECTOR3 cross_sections = {{0, 0, 0}}, pmi = {{0, 0, 0}}, rot_drag = {{0, 0, 0}},
+            camera_offset = {{0, 0, 0}};
+    std::vector<TOUCHDOWNVTX> touchdown;
+    MainEngine engine;
+    double mass() const { return empty_mass + engine.propellant_kg; }
+
+    // Place and motion. Landed: pinned at lng/lat (radians) and alt (m) with surf_rot, the
+    // vessel frame in horizon axes. Free: rpos, rvel relative to the planet in global axes,
+    // rot the vessel frame in global axes, omega the turn rate in the vessel frame (rad/s).
+    bool landed = true;
+    double lng = 0, lat = 0, alt = 0;
+    bool alt_given = false; // else a landed vessel stands on its touchdown points
+    MATRIX3 surf_rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}};
+    MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    VECTOR3 omega = {{0, 0, 0}};
+
+    // Attachment points in creation order, each list indexed on its own.
+    std::vector<std::unique_ptr<AttachPoint>> parent_points, child_points;
+    ParentLink link; // link.parent null when free
+    bool refuse_attach = false;
+
+    bool marked = false; // deleted at the end of the frame
+    VISHANDLE visual = nullptr;
+
+    MeshSet meshes;
+    AnimationSet animations;
+    EffectSet effects;
+};
+
+} // namespace standin
+
+#endif
