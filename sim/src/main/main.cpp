@@ -1,8 +1,33 @@
 // vardon-sim: flies a scenario headless and tells what the tower did.
 #include "cli/Options.h"
+#include "run/AllocationCount.h"
+#include "run/Runner.h"
 
 #include <cstdio>
 #include <string>
+
+namespace
+{
+
+void printStats(const sim::RunResult &r)
+{
+    const double steps = static_cast<double>(r.steps);
+    std::printf("Stats\n");
+    std::printf("  steps     %ld in %.3f s of wall time: %.0f steps per second\n", r.steps,
+                r.wall_s, r.wall_s > 0 ? steps / r.wall_s : 0.0);
+    if (!sim::g_counting_allocations) {
+        std::printf("  heap      not counted in this build\n");
+        return;
+    }
+    std::printf("  heap      %.3f allocations per step inside the host's steps (pre-steps of "
+                "every vessel included), %llu in all\n",
+                steps > 0 ? static_cast<double>(r.step_allocations) / steps : 0.0,
+                static_cast<unsigned long long>(r.step_allocations));
+    std::printf("            %.3f per step in the runner's own sampling, events and output\n",
+                steps > 0 ? static_cast<double>(r.runner_allocations) / steps : 0.0);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -17,6 +42,14 @@ int main(int argc, char **argv)
         return 2;
     case sim::Parsed::Run:
         break;
+    }
+    const sim::RunResult r = sim::runSimulation(options, stdout, stderr);
+    if (r.status != 0) {
+        std::fprintf(stderr, "vardon-sim: %s\n", r.error.c_str());
+        return r.status;
+    }
+    if (options.stats) {
+        printStats(r);
     }
     return 0;
 }

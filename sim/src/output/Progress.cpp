@@ -1,12 +1,25 @@
 #include "output/Progress.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace sim
 {
 
 namespace
 {
+
+bool terminal(std::FILE *f)
+{
+#ifdef _WIN32
+    return _isatty(_fileno(f)) != 0;
+#else
+    return isatty(fileno(f)) != 0;
+#endif
+}
 
 // Wall time before the bar appears, and between redraws, seconds.
 const double kShowAfter_s = 1.0;
@@ -23,7 +36,7 @@ double seconds(std::chrono::steady_clock::duration d)
 } // namespace
 
 Progress::Progress(std::FILE *out, std::FILE *err, bool enabled)
-    : out_(out), err_(err), enabled_(enabled && isatty(fileno(err)))
+    : out_(out), err_(err), enabled_(enabled && terminal(err))
 {
 }
 

@@ -1,0 +1,124 @@
+#include "output/Summary.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+namespace sim
+{
+
+namespace
+{
+
+// Carriage travel from the top to the bottom, m.
+const double kCarriageTravel_m = 100.0;
+
+std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char *fmt, ...)
+{
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+const Event *first(const std::vector<Event> &events, const char *what)
+{
+    for (const Event &e : events) {
+        if (e.event == what) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// "released at 8.43 s" or "not released".
+std::string when(const Event *e, const char *what)
+{
+    return e ? format("%s at %.2f s", what, e->t) : format("not %s", what);
+}
+
+const char *const kQda[] = {"engaged", "disengaging", "disengaged", "engaging"};
+const char *const kArms[] = {"closed", "opening", "open", "closing", "paused"};
+
+template <std::size_t N> const char *codeName(const char *const (&names)[N], int code)
+{
+    return code >= 0 && code < static_cast<int>(N) ? names[code] : "in an unknown state";
+}
+
+} // namespace
+
+void Summary::step(const Sample &prev, const Sample &cur)
+{
+    const double dt = cur[Column::dt];
+    if (dt > 0 && prev.has(Column::carriage_proc) && cur.has(Column::carriage_proc)) {
+        const double speed = std::fabs(cur[Column::carriage_proc] - prev[Column::carriage_proc]) *
+                             kCarriageTravel_m / dt;
+        if (speed > peak_carriage_) {
+            peak_carriage_ = speed;
+        }
+    }
+    if (prev.code(Column::puff_level) == 0 && cur.code(Column::puff_level) == 1) {
+        ++puffs_;
+    }
+}
+
+std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<Event> &events,
+                                        const Sample &last, const NameBook &names) const
+{
+    std::vector<std::string> out;
+    out.push_back("Summary");
+    out.push_back(format("  run       %.2f s simulated in %ld steps of %g s, time acceleration %g",
+                         last[Column::t], info.steps, info.step, info.warp));
+    out.push_back("  scenario  " + info.scenario);
+    out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));
+
+    const Event *held = first(events, "held");
+    const Event *released = first(events, "released");
+    if (held) {
+        out.push_back("  launcher  " + held->word("vessel") + ": " + when(held, "held") + ", " +
+                      when(first(events, "plume on"), "plume on") + ", " +
+                      when(released, "released"));
+        if (released && released->number("thrust_to_weight", -1) >= 0) {
+            out.push_back(format("            thrust/weight at the release %.3f",
+                                 released->number("thrust_to_weight", 0)));
+        }
+        if (last.has(Column::launcher_height) && last.code(Column::launch_status) != 1) {
+            out.push_back(format("            %.0f m above the tower at the end",
+                                 last[Column::launcher_height]));
+        }
+    } else {
+        out.push_back("  launcher  none held");
+    }
+
+    const Event *chosen = first(events, "target chosen");
+    const Event *captured = first(events, "captured");
+    if (chosen || captured) {
+        const Event *named = captured ? captured : chosen;
+        out.push_back("  catch     " + named->word("vessel") + ": " + when(chosen, "chosen") +
+                      ", " + when(captured, "captured") +
+                      (captured && captured->number("miss_m", -1) >= 0
+                           ? format(", miss distance %.3f m", captured->number("miss_m", 0))
+                           : std::string()));
+        out.push_back("            " + when(first(events, "catch complete"), "complete") +
+                      (last.code(Column::catch_held) == 1
+                           ? ", " + names.name(last.held) + " held at the end"
+                           : std::string(", nothing held at the end")));
+    } else {
+        out.push_back("  catch     no target chosen");
+    }
+    out.push_back(format("            peak carriage speed %.2f m/s, carriage %.1f m below the top",
+                         peak_carriage_, last[Column::carriage_proc] * kCarriageTravel_m));
+    out.push_back(format("  tower     catch mode %s, lights %s, venting %s, QDA %s, arms %s",
+                         last.code(Column::catch_enabled) == 1 ? "on" : "off",
+                         last.code(Column::floodlight_active) == 1 ? "on" : "off",
+                         last.code(Column::vent_level) == 1 ? "on" : "off",
+                         codeName(kQda, last.code(Column::qda_status)),
+                         codeName(kArms, last.code(Column::arms_status))));
+    out.push_back(format("  events    %zu, vent puffs %d", events.size(), puffs_));
+    return out;
+}
+
+} // namespace sim

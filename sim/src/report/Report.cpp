@@ -1,0 +1,241 @@
+#include "report/Report.h"
+
+#include "output/OutputFile.h"
+#include "output/TextEscape.h"
+#include "report/Base64.h"
+#include "report/SvgPlot.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace sim
+{
+
+namespace
+{
+
+struct SeriesSpec {
+    Column column;
+    const char *label;
+    const char *colour;
+    double scale, offset;
+};
+
+struct PlotSpec {
+    const char *title;
+    const char *unit;
+    bool stepped;
+    std::vector<SeriesSpec> series;
+};
+
+// Levels and switches are drawn one above the other, this far apart.
+const double kStack = 1.5;
+
+const std::vector<PlotSpec> &plotSpecs()
+{
+    static const std::vector<PlotSpec> specs = {
+        {"Catch point and target grapple point",
+         "height above the tower's base, m",
+         false,
+         {{Column::catch_y, "catch point", "#1f77b4", 1, 0},
+          {Column::target_y, "target grapple point", "#d62728", 1, 0}}},
+        {"Carriage",
+         "m below the top; m/s down",
+         false,
+         {{Column::carriage_proc, "lowered, m", "#1f77b4", 100, 0},
+          {Column::carriage_rate, "tracking rate, m/s", "#ff7f0e", 100, 0},
+          {Column::target_descent, "target sinking, m/s", "#d62728", 1, 0}}},
+        {"Slew and reach",
+         "degrees; m",
+         false,
+         {{Column::slew_proc, "slew angle, deg", "#2ca02c", 120, -60},
+          {Column::arm_reach, "arm reach, m", "#9467bd", 1, 0}}},
+        {"Actuator positions",
+         "animation state, 0 to 1",
+         false,
+         {{Column::carriage_proc, "carriage", "#1f77b4", 1, 0},
+          {Column::arms_proc, "arms", "#ff7f0e", 1, 0},
+          {Column::slew_proc, "slew", "#2ca02c", 1, 0},
+          {Column::qda_proc, "QDA", "#d62728", 1, 0},
+          {Column::claw_proc, "claw", "#9467bd", 1, 0}}},
+        {"Streams and lights",
+         "on or off, stacked",
+         true,
+         {{Column::vent_level, "LOX venting", "#17becf", 1, 0},
+          {Column::puff_level, "vent puffs", "#7f7f7f", 1, kStack},
+          {Column::plume_level, "launch plume", "#ff7f0e", 1, 2 * kStack},
+          {Column::floodlight_active, "floodlights", "#bcbd22", 1, 3 * kStack},
+          {Column::beacon_active, "beacons", "#d62728", 1, 4 * kStack}}},
+        {"Launcher",
+         "MN along its axis",
+         false,
+         {{Column::launcher_thrust, "thrust", "#ff7f0e", 1e-6, 0},
+          {Column::launcher_weight, "weight", "#1f77b4", 1e-6, 0}}},
+    };
+    return specs;
+}
+
+// Events marked on every plot.
+const char *const kMarked[] = {"held", "released", "catch on", "captured", "catch complete"};
+
+const char kStyle[] =
+    "body{font-family:sans-serif;margin:24px;color:#222;max-width:1000px}"
+    "h1{font-size:22px}h2{font-size:18px;margin-top:28px}"
+    "pre{background:#f4f4f4;padding:10px;overflow-x:auto}"
+    "table{border-collapse:collapse}td,th{border:1px solid #ccc;padding:3px 8px;"
+    "text-align:left;font-size:13px}td.t{text-align:right;font-variant-numeric:tabular-nums}"
+    "tr.pilot td{color:#555}figure{display:inline-block;margin:8px}"
+    "figure img{border:1px solid #ccc;max-width:300px}svg.hud{background:#000}";
+
+// Counts what the browser really drew: plots with a visible line, decoded pictures.
+const char kCheck[] =
+    "window.addEventListener('load',function(){"
+    "var plots=0;document.querySelectorAll('svg.plot').forEach(function(s){"
+    "var seen=false;s.querySelectorAll('polyline').forEach(function(l){var b=l.getBBox();"
+    "if(b.width>0||b.height>0)seen=true;});if(seen)plots++;});"
+    "var pics=0;document.querySelectorAll('img.picture').forEach(function(i){"
+    "if(i.complete&&i.naturalWidth>0)pics++;});"
+    "document.body.setAttribute('data-plots-drawn',plots);"
+    "document.body.setAttribute('data-pictures-shown',pics);});";
+
+std::string fixed(double v, const char *fmt)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+std::string colour(DWORD bgr)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
+                  static_cast<unsigned>(bgr >> 8 & 0xFF), static_cast<unsigned>(bgr >> 16 & 0xFF));
+    return buf;
+}
+
+std::string plots(const ReportInput &in)
+{
+    const std::vector<Sample> &samples = in.record.samples;
+    const double t_end = samples.empty() ? 1 : samples.back()[Column::t];
+    std::vector<PlotMark> marks;
+    for (const char *what : kMarked) {
+        for (const Event &e : in.events) {
+            if (e.event == what) {
+                marks.push_back({e.t, what});
+                break;
+            }
+        }
+    }
+    std::string out;
+    for (const PlotSpec &spec : plotSpecs()) {
+        Plot p;
+        p.title = spec.title;
+        p.unit = spec.unit;
+        p.marks = marks;
+        for (const SeriesSpec &s : spec.series) {
+            PlotSeries series;
+            series.label = s.label;
+            series.colour = s.colour;
+            series.stepped = spec.stepped;
+            series.t.reserve(samples.size());
+            series.y.reserve(samples.size());
+            for (const Sample &sample : samples) {
+                series.t.push_back(sample[Column::t]);
+                series.y.push_back(sample[s.column] * s.scale + s.offset);
+            }
+            p.series.push_back(series);
+        }
+        out += "<h3>" + htmlText(spec.title) + "</h3>\n" + svgPlot(p, t_end);
+    }
+    return out;
+}
+
+std::string eventTable(const std::vector<Event> &events)
+{
+    std::string out =
+        "<table class=\"events\">\n<tr><th>t, s</th><th>event</th><th>what</th></tr>\n";
+    for (const Event &e : events) {
+        out += std::string("<tr") + (e.event == "pilot" ? " class=\"pilot\"" : "") +
+               "><td class=\"t\">" + fixed(e.t, "%.2f") + "</td><td>" + htmlText(e.event) +
+               "</td><td>" + htmlText(e.detail) + "</td></tr>\n";
+    }
+    return out + "</table>\n";
+}
+
+std::string hudShots(const std::vector<HudShot> &huds)
+{
+    if (huds.empty()) {
+        return "<p>The pilot script drew no HUD (a line <code>TIME hud WIDTHxHEIGHT</code> "
+               "does).</p>\n";
+    }
+    std::string out;
+    for (const HudShot &shot : huds) {
+        const HUDPAINTSPEC &hps = shot.hud.spec;
+        out += "<h3>t = " + fixed(shot.t, "%.2f") + " s, " + std::to_string(hps.W) + " x " +
+               std::to_string(hps.H) + ", mode " + std::to_string(shot.hud.mode) + "</h3>\n";
+        out += "<svg class=\"hud\" xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" "
+               "viewBox=\"0 0 " +
+               std::to_string(hps.W) + " " + std::to_string(hps.H) +
+               "\" font-family=\"monospace\" font-size=\"" + fixed(hps.H * 0.0182, "%.1f") +
+               "\">\n";
+        std::string listing;
+        for (const standin::HudText &t : shot.hud.texts) {
+            out += "<text x=\"" + std::to_string(t.x) + "\" y=\"" + std::to_string(t.y) +
+                   "\" dominant-baseline=\"hanging\" fill=\"" +
+                   (t.host ? std::string("#3c9a3c") : colour(t.colour)) + "\">" + htmlText(t.text) +
+                   "</text>\n";
+            listing += "(" + std::to_string(t.x) + ", " + std::to_string(t.y) + ") " +
+                       (t.host ? "host: " : "") + t.text + "\n";
+        }
+        out += "</svg>\n<pre>" + htmlText(listing) + "</pre>\n";
+    }
+    return out;
+}
+
+std::string pictures(const std::vector<Picture> &pics)
+{
+    if (pics.empty()) {
+        return "<p>No drawings: the run reached none of the hold, the release and the "
+               "capture.</p>\n";
+    }
+    std::string out;
+    for (const Picture &p : pics) {
+        out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(p.label) +
+               "\" src=\"data:image/png;base64," + base64(p.png) + "\"><figcaption>" +
+               htmlText(p.label) + " at " + fixed(p.t, "%.2f") + " s</figcaption></figure>\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string reportHtml(const ReportInput &in)
+{
+    std::string summary;
+    for (const std::string &line : in.summary) {
+        summary += line + "\n";
+    }
+    return std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                       "<title>vardon-sim report</title><style>") +
+           kStyle + "</style></head>\n<body>\n<h1>vardon-sim: " + htmlText(in.info.scenario) +
+           "</h1>\n<pre>" + htmlText(summary) + "</pre>\n<h2>Over time</h2>\n" + plots(in) +
+           "<h2>Events</h2>\n" + eventTable(in.events) + "<h2>HUD</h2>\n" +
+           hudShots(in.record.huds) + "<h2>The tower</h2>\n" + pictures(in.record.pictures) +
+           "<script>" + kCheck + "</script>\n</body></html>\n";
+}
+
+bool writeReport(const std::string &dir, const ReportInput &in, std::string &error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = (std::filesystem::path(dir) / "index.html").string();
+    std::FILE *f = createFile(path, "the report", error);
+    if (!f) {
+        return false;
+    }
+    const std::string html = reportHtml(in);
+    std::fwrite(html.data(), 1, html.size(), f);
+    return finishFile(f, path, "the report", error);
+}
+
+} // namespace sim

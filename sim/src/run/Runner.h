@@ -1,0 +1,41 @@
+// One run of vardon-sim: load the scenario, play the script, watch the tower, write what
+// was asked for.
+#ifndef SIM_RUN_RUNNER_H
+#define SIM_RUN_RUNNER_H
+
+#include "cli/Options.h"
+#include "events/Event.h"
+#include "observe/Sample.h"
+#include "run/Record.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace sim
+{
+
+struct RunResult {
+    // 0 when the run ended, 1 when the scenario, the script or an output failed.
+    int status = 1;
+    std::string error;
+    std::vector<Event> events;
+    std::vector<std::string> summary;
+    // The last sample and the names its vessel ids refer to.
+    Sample last;
+    NameBook names;
+    Record record;
+    long steps = 0;
+    double wall_s = 0;
+    // Heap allocations made inside the host's steps, and in the runner's own work around
+    // them, when counting is on.
+    std::uint64_t step_allocations = 0, runner_allocations = 0;
+};
+
+// Prints events, progress and summary to out and err as the options say.
+RunResult runSimulation(const Options &options, std::FILE *out, std::FILE *err);
+
+} // namespace sim
+
+#endif
