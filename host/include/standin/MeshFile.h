@@ -49,7 +49,7 @@ OAPIFUNC bool parseMesh(std::istream &in, const std::string &name, Mesh &out,
                         std::string *error = nullptr);
 OAPIFUNC bool readMesh(const std::string &path, Mesh &out, std::string *error = nullptr);
 
-// Writes a mesh that readMesh reads back unchanged (numbers to 9 significant digits).
+// Writes a mesh that readMesh reads back (numbers to 9 significant digits).
 OAPIFUNC void printMesh(std::ostream &out, const Mesh &mesh);
 OAPIFUNC bool writeMesh(const std::string &path, const Mesh &mesh, std::string *error = nullptr);
 

@@ -1,10 +1,55 @@
-// The animations of one vessel.
+// The animations of one vessel: states, components and the pose they give each mesh group.
 #ifndef STANDIN_ANIMATION_ANIMATIONSET_H
 #define STANDIN_ANIMATION_ANIMATIONSET_H
 
-namespace standin {
+#include "OrbiterAPI.h"
+#include "animation/Affine.h"
 
-class AnimationSet {
+#include <memory>
+#include <vector>
+
+namespace standin
+{
+
+struct AnimationComponent {
+    UINT anim;
+    double state0, state1;
+    MGROUP_TRANSFORM *trans; // the module's, lives as long as the vessel
+    const AnimationComponent *parent;
+};
+
+struct Animation {
+    double initial_state = 0;
+    double state = 0;
+    std::vector<const AnimationComponent *> components; // in the order added
+};
+
+class AnimationSet
+{
+public:
+    UINT create(double initial_state);
+    // Null for an unknown animation or a null transform. A parent that is not one of this
+    // vessel's components is taken as no parent.
+    ANIMATIONCOMPONENT_HANDLE addComponent(UINT anim, double state0, double state1,
+                                           MGROUP_TRANSFORM *trans,
+                                           ANIMATIONCOMPONENT_HANDLE parent);
+    // Stores the state as given; false for an unknown animation.
+    bool set(UINT anim, double state);
+
+    std::size_t size() const { return anims_.size(); }
+    const Animation *get(UINT anim) const { return anim < anims_.size() ? &anims_[anim] : 0; }
+
+    // Where the animations have moved a group from its pose in the mesh file. The mesh
+    // need not exist yet: components may be defined before their mesh is added.
+    Affine groupTransform(UINT mesh, UINT group) const;
+
+private:
+    // What a component shows now relative to the animation's initial state, in the frame
+    // its parent has moved.
+    Affine componentPose(const AnimationComponent &c) const;
+
+    std::vector<Animation> anims_;
+    std::vector<std::unique_ptr<AnimationComponent>> components_;
 };
 
 } // namespace standin

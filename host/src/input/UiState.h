@@ -2,9 +2,17 @@
 #ifndef STANDIN_INPUT_UISTATE_H
 #define STANDIN_INPUT_UISTATE_H
 
-namespace standin {
+#include "input/InputBox.h"
+#include "input/Keyboard.h"
 
-class UiState {
+namespace standin
+{
+
+class UiState
+{
+public:
+    Keyboard keyboard;
+    InputBox box;
 };
 
 } // namespace standin

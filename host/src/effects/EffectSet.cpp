@@ -1,0 +1,79 @@
+#include "effects/EffectSet.h"
+
+#include "effects/BeaconStrobe.h"
+
+namespace standin
+{
+namespace
+{
+
+double readLevel(const double *p)
+{
+    return p ? *p : 0.0;
+}
+
+VECTOR3 readVector(const VECTOR3 *p)
+{
+    return p ? *p : _V(0, 0, 0);
+}
+
+BeaconInfo readBeacon(const BEACONLIGHTSPEC &b, double simt)
+{
+    BeaconInfo seen;
+    seen.record = &b;
+    seen.shape = b.shape;
+    seen.pos = readVector(b.pos);
+    seen.col = readVector(b.col);
+    seen.size = b.size;
+    seen.falloff = b.falloff;
+    seen.period = b.period;
+    seen.duration = b.duration;
+    seen.tofs = b.tofs;
+    seen.active = b.active;
+    seen.lit = b.active && strobeOn(simt, b.period, b.duration, b.tofs);
+    return seen;
+}
+
+} // namespace
+
+PSTREAM_HANDLE EffectSet::addStream(const PARTICLESTREAMSPEC *spec, const VECTOR3 &pos,
+                                    const VECTOR3 &dir, double *level)
+{
+    streams_.push_back(std::unique_ptr<ParticleStream>(new ParticleStream{
+        spec ? *spec : PARTICLESTREAMSPEC(), pos, dir, level, readLevel(level)}));
+    return streams_.back().get();
+}
+
+LightEmitter *EffectSet::addSpotLight(const SpotLightInfo &params)
+{
+    lights_.push_back(std::unique_ptr<SpotLight>(new SpotLight(params)));
+    return lights_.back().get();
+}
+
+void EffectSet::addBeacon(BEACONLIGHTSPEC *record, double simt)
+{
+    if (record)
+        beacons_.push_back(Beacon{record, readBeacon(*record, simt)});
+}
+
+void EffectSet::sample(double simt)
+{
+    for (auto &s : streams_)
+        s->level = readLevel(s->level_ptr);
+    for (Beacon &b : beacons_)
+        b.seen = readBeacon(*b.record, simt);
+}
+
+SpotLight::SpotLight(const SpotLightInfo &params) : params_(params)
+{
+    params_.light = this;
+}
+
+SpotLightInfo SpotLight::info() const
+{
+    SpotLightInfo out = params_;
+    out.active = IsActive();
+    return out;
+}
+
+} // namespace standin

@@ -1,0 +1,52 @@
+// The driver's keyboard: key events for the focus vessel.
+#include "standin/Controls.h"
+
+#include "presentation/Lookup.h"
+
+namespace standin
+{
+namespace
+{
+
+int keyEvent(Sim &sim, DWORD key, bool down, unsigned modifiers)
+{
+    World *w = worldOf(sim);
+    if (!w)
+        return KEY_NOT_DELIVERED;
+    // While a box is open it takes the typing; the vessel hears nothing.
+    VesselRecord *focus = w->ui.box.isOpen() ? nullptr : record(w->focus());
+    return w->ui.keyboard.event(focus ? focus->iface2() : nullptr, key, down, modifiers);
+}
+
+} // namespace
+
+int pressKey(Sim &sim, DWORD key, unsigned modifiers)
+{
+    return keyEvent(sim, key, true, modifiers);
+}
+
+int releaseKey(Sim &sim, DWORD key, unsigned modifiers)
+{
+    return keyEvent(sim, key, false, modifiers);
+}
+
+int tapKey(Sim &sim, DWORD key, unsigned modifiers)
+{
+    const int result = pressKey(sim, key, modifiers);
+    releaseKey(sim, key, modifiers);
+    return result;
+}
+
+std::vector<HostKey> unconsumedKeys(const Sim &sim)
+{
+    const World *w = worldOf(sim);
+    return w ? w->ui.keyboard.unconsumed() : std::vector<HostKey>();
+}
+
+void clearUnconsumedKeys(Sim &sim)
+{
+    if (World *w = worldOf(sim))
+        w->ui.keyboard.clearUnconsumed();
+}
+
+} // namespace standin

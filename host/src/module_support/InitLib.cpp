@@ -1,0 +1,46 @@
+// What the simulator does when a module library is loaded: note its dates, start it.
+#include "OrbiterAPI.h"
+
+#include "core/Access.h"
+#include "module_support/platform/Library.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+typedef const char *(*ModuleDateFn)();
+typedef int (*ModuleVersionFn)();
+typedef void (*InitModuleFn)(HINSTANCE);
+
+constexpr std::size_t kDateTextSize = 256; // a date text longer than this is cut off
+constexpr int kVersionDigits = 6;          // YYMMDD
+
+std::string version(int v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", kVersionDigits, v);
+    return buf;
+}
+
+} // namespace
+
+void InitLib(HINSTANCE hModule)
+{
+    using standin::library::symbol;
+    const auto date = reinterpret_cast<ModuleDateFn>(symbol(hModule, "ModuleDate"));
+    const auto api = reinterpret_cast<ModuleVersionFn>(symbol(hModule, "GetModuleVersion"));
+    const auto init = reinterpret_cast<InitModuleFn>(symbol(hModule, "InitModule"));
+
+    const char *built = date ? date() : nullptr;
+    char dateText[kDateTextSize];
+    std::snprintf(dateText, sizeof dateText, "%s", built ? built : "");
+    std::string file =
+        standin::library::fileOf(symbol(hModule, date ? "ModuleDate" : "InitModule"));
+    standin::log("Module " + (file.empty() ? std::string("(unknown)") : file) + ": build " +
+                 (built ? std::string(dateText) : std::string("unknown")) + " (" +
+                 version(Date2Int(dateText)) + "), API " + version(api ? api() : 0));
+    if (init)
+        init(hModule);
+}
