@@ -1,0 +1,153 @@
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace towermesh
+{
+
+namespace
+{
+
+constexpr double kPi = 3.14159265358979323846;
+
+unsigned AddVertex(Group &g, Vec3 p, Vec3 n)
+{
+    g.vertices.push_back({p, n});
+    return static_cast<unsigned>(g.vertices.size() - 1);
+}
+
+// Appends triangle (a, b, c), flipped when needed so that it faces along 'outward'.
+void AddTriangle(Group &g, unsigned a, unsigned b, unsigned c, Vec3 outward)
+{
+    Vec3 pa = g.vertices[a].pos, pb = g.vertices[b].pos, pc = g.vertices[c].pos;
+    if (Dot(Cross(pb - pa, pc - pa), outward) < 0)
+        std::swap(b, c);
+    g.indices.insert(g.indices.end(), {a, b, c});
+}
+
+// A flat quad p0..p3 (in order round its edge) with its own normal.
+void AddQuad(Group &g, const Vec3 (&p)[4], Vec3 n)
+{
+    unsigned i[4];
+    for (int k = 0; k < 4; ++k)
+        i[k] = AddVertex(g, p[k], n);
+    AddTriangle(g, i[0], i[1], i[2], n);
+    AddTriangle(g, i[0], i[2], i[3], n);
+}
+
+// Any unit vector orthogonal to d.
+Vec3 Orthogonal(Vec3 d)
+{
+    Vec3 probe = std::fabs(d.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
+    return Unit(Cross(d, probe));
+}
+
+} // namespace
+
+OrientedBox AxisBox(Vec3 min, Vec3 max)
+{
+    OrientedBox b;
+    b.centre = (min + max) * 0.5;
+    b.axis[0] = {1, 0, 0};
+    b.axis[1] = {0, 1, 0};
+    b.axis[2] = {0, 0, 1};
+    b.half[0] = (max.x - min.x) * 0.5;
+    b.half[1] = (max.y - min.y) * 0.5;
+    b.half[2] = (max.z - min.z) * 0.5;
+    return b;
+}
+
+OrientedBox MemberBox(Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side)
+{
+    OrientedBox box;
+    Vec3 along = Unit(b - a);
+    Vec3 s = side - along * Dot(side, along);
+    s = Length(s) > 1e-9 ? Unit(s) : Orthogonal(along);
+    box.centre = (a + b) * 0.5;
+    box.axis[0] = along;
+    box.axis[1] = s;
+    box.axis[2] = Cross(along, s);
+    box.half[0] = Length(b - a) * 0.5;
+    box.half[1] = half_width;
+    box.half[2] = half_depth;
+    return box;
+}
+
+void AddBox(Group &g, const OrientedBox &box)
+{
+    for (int face = 0; face < 3; ++face) {
+        Vec3 n = box.axis[face], u = box.axis[(face + 1) % 3], v = box.axis[(face + 2) % 3];
+        double hn = box.half[face], hu = box.half[(face + 1) % 3], hv = box.half[(face + 2) % 3];
+        for (double sign : {1.0, -1.0}) {
+            Vec3 c = box.centre + n * (sign * hn);
+            Vec3 quad[4] = {c + u * hu + v * hv, c - u * hu + v * hv, c - u * hu - v * hv,
+                            c + u * hu - v * hv};
+            AddQuad(g, quad, n * sign);
+        }
+    }
+}
+
+void AddAxisBox(Group &g, Vec3 min, Vec3 max)
+{
+    AddBox(g, AxisBox(min, max));
+}
+
+void AddMember(Group &g, Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side)
+{
+    AddBox(g, MemberBox(a, b, half_width, half_depth, side));
+}
+
+void AddCylinder(Group &g, Vec3 a, Vec3 b, double radius, int sides)
+{
+    Vec3 d = Unit(b - a), u = Orthogonal(d), v = Cross(d, u);
+    std::vector<unsigned> ring_a, ring_b, cap_a, cap_b;
+    for (int k = 0; k < sides; ++k) {
+        double t = 2 * kPi * k / sides;
+        Vec3 radial = u * std::cos(t) + v * std::sin(t);
+        ring_a.push_back(AddVertex(g, a + radial * radius, radial));
+        ring_b.push_back(AddVertex(g, b + radial * radius, radial));
+    }
+    for (int k = 0; k < sides; ++k) {
+        int k1 = (k + 1) % sides;
+        double tm = 2 * kPi * (k + 0.5) / sides;
+        Vec3 out = u * std::cos(tm) + v * std::sin(tm);
+        AddTriangle(g, ring_a[k], ring_b[k], ring_b[k1], out);
+        AddTriangle(g, ring_a[k], ring_b[k1], ring_a[k1], out);
+    }
+    unsigned ca = AddVertex(g, a, -d), cb = AddVertex(g, b, d);
+    for (int k = 0; k < sides; ++k) {
+        cap_a.push_back(AddVertex(g, g.vertices[ring_a[k]].pos, -d));
+        cap_b.push_back(AddVertex(g, g.vertices[ring_b[k]].pos, d));
+    }
+    for (int k = 0; k < sides; ++k) {
+        int k1 = (k + 1) % sides;
+        AddTriangle(g, ca, cap_a[k], cap_a[k1], -d);
+        AddTriangle(g, cb, cap_b[k], cap_b[k1], d);
+    }
+}
+
+void AddRing(Group &g, Vec3 centre, double r_in, double r_out, double y0, double y1, int sides)
+{
+    auto corner = [&](int k, double r, double y) {
+        double t = 2 * kPi * k / sides;
+        return Vec3{centre.x + r * std::sin(t), y, centre.z + r * std::cos(t)};
+    };
+    for (int k = 0; k < sides; ++k) {
+        double tm = 2 * kPi * (k + 0.5) / sides;
+        Vec3 radial = {std::sin(tm), 0, std::cos(tm)};
+        Vec3 top[4] = {corner(k, r_in, y1), corner(k, r_out, y1), corner(k + 1, r_out, y1),
+                       corner(k + 1, r_in, y1)};
+        Vec3 bottom[4] = {corner(k, r_in, y0), corner(k, r_out, y0), corner(k + 1, r_out, y0),
+                          corner(k + 1, r_in, y0)};
+        Vec3 outer[4] = {corner(k, r_out, y0), corner(k, r_out, y1), corner(k + 1, r_out, y1),
+                         corner(k + 1, r_out, y0)};
+        Vec3 inner[4] = {corner(k, r_in, y0), corner(k, r_in, y1), corner(k + 1, r_in, y1),
+                         corner(k + 1, r_in, y0)};
+        AddQuad(g, top, {0, 1, 0});
+        AddQuad(g, bottom, {0, -1, 0});
+        AddQuad(g, outer, radial);
+        AddQuad(g, inner, -radial);
+    }
+}
+
+} // namespace towermesh

@@ -1,0 +1,55 @@
+// Draws triangles given in tower coordinates into a picture: flat shaded under one distant
+// light, depth tested, over a plain sky. The tool vardon-render and the runner's report use
+// it; both hand over the tower's groups as they stand (animated or as modelled).
+#ifndef MESHGEN_RENDER_RENDER_H
+#define MESHGEN_RENDER_RENDER_H
+
+#include "../mesh/Mesh.h"
+#include "Image.h"
+
+#include <string>
+#include <vector>
+
+namespace towerrender
+{
+
+using towermesh::Vec3;
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+struct Triangle {
+    Vec3 v[3];
+    Rgb colour;        // lit by the light
+    Rgb glow{0, 0, 0}; // added unlit (lamps)
+};
+
+struct Camera {
+    Vec3 eye, target;
+    Vec3 up{0, 1, 0};
+    double fov_deg = 50; // horizontal field of view
+};
+
+// A named camera looking at the tower.
+struct View {
+    std::string name;
+    Camera camera;
+};
+
+// The fixed views: "overview", "arms", "qda", "plan".
+const std::vector<View> &TowerViews();
+// The view of that name, or null.
+const View *FindView(const std::string &name);
+
+// Triangles of the mesh groups, coloured by their materials; positions may be replaced by
+// the same groups' current (animated) vertex positions, group by group.
+std::vector<Triangle> MeshTriangles(const towermesh::Mesh &mesh);
+// Level ground around the tower at y (tower coordinates), so that pictures stand on something.
+void AddGround(std::vector<Triangle> &tris, double y = -0.5, double half_size = 400);
+
+Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height);
+
+} // namespace towerrender
+
+#endif

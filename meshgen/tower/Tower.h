@@ -1,0 +1,14 @@
+// The tower mesh "quellin/vardon", generated from the description of its parts.
+#ifndef MESHGEN_TOWER_TOWER_H
+#define MESHGEN_TOWER_TOWER_H
+
+#include "../mesh/Mesh.h"
+
+namespace towermesh
+{
+
+Mesh BuildTowerMesh();
+
+} // namespace towermesh
+
+#endif
