@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A GROUP
-GROUP[build]="cmake ninja-build g++ make"
+GROUP[build]="cmake ninja-build g++ make zip"
 GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang"
 # Headless Chromium: a test opens the runner's HTML report in it.
 GROUP[browser]="chromium"
