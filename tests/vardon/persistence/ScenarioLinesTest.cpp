@@ -1,0 +1,256 @@
+// The tower's seven lines: written by a scenario save, read by a scenario load.
+#include "SavedBlock.h"
+#include "TowerWorld.h"
+#include "standin/Visuals.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace standin;
+
+namespace vardon_test
+{
+namespace
+{
+class ScenarioLinesTest : public TowerTest
+{
+protected:
+    // A new world with one tower of these own lines.
+    vardon &Load(const std::vector<std::string> &lines)
+    {
+        sim.reset(new Sim(folder.root()));
+        tower_handle = LoadTower(lines);
+        return Tower(tower_handle);
+    }
+
+    // The tower's block of a save of the current world.
+    std::vector<std::string> SaveBlock(const std::string &file = "saved.scn")
+    {
+        const std::string path = folder.root() + "/Scenarios/" + file;
+        std::string error;
+        EXPECT_TRUE(sim->saveScenario(path, &error)) << error;
+        return ShipLines(folder.ReadFile("Scenarios/" + file), "Tower");
+    }
+
+    OBJHANDLE tower_handle = nullptr;
+};
+
+TEST_F(ScenarioLinesTest, AFreshTowerWritesItsDefaults)
+{
+    Load({});
+    const std::vector<std::string> expected = {
+        "ARMSTS 0 0 0 0",      "ARMPRC 0.500 0.000 0.000 0.000 0.000 1.000",
+        "PRMS 10.000 0.000 0", "CLAW 0 0.000 0.000 0.000",
+        "PSTN 0.000 0.000",    "STTS 0 0 0 0 0.0",
+        "TRGT AUTO",
+    };
+    const std::vector<std::string> block = SaveBlock();
+    EXPECT_EQ(TowerOwnLines(block), expected);
+    // The host's own lines come first.
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(block.front().rfind("STATUS Landed", 0), 0u);
+    EXPECT_EQ(SaveBlock("again.scn"), block);
+}
+
+struct LoadCase {
+    const char *name;
+    std::vector<std::string> lines;
+    std::map<std::string, double> changed;
+    std::string target;
+};
+
+const std::string long_word(300, 'w');
+
+const LoadCase load_cases[] = {
+    {"no lines of the tower", {}, {}, "AUTO"},
+    {"every line",
+     {"ARMSTS 1 2 3 1", "ARMPRC 0.25 0.5 0.75 0.6 0.3 0.7", "PRMS 12.5 -0.02 1",
+      "CLAW 3 0.4 0.1 0.2", "PSTN 0.05 0.06", "STTS 1 2 1 1 4.5", "TRGT Returner"},
+     {{"slew_status", 1},
+      {"arms_status", 2},
+      {"carriage_status", 3},
+      {"qda_status", 1},
+      {"slew_proc", 0.25},
+      {"arms_proc", 0.5},
+      {"carriage_proc", 0.75},
+      {"cable_proc", 0.6},
+      {"qda_proc", 0.3},
+      {"qda_mate_proc", 0.7},
+      {"arm_reach", 12.5},
+      {"carriage_rate", -0.02},
+      {"catch_held", 1},
+      {"claw_status", 3},
+      {"claw_proc", 0.4},
+      {"claw_link_a_proc", 0.1},
+      {"claw_link_b_proc", 0.2},
+      {"qda_ram_swing_proc", 0.05},
+      {"qda_ram_stroke_proc", 0.06},
+      {"catch_enabled", 1},
+      {"launch_status", 2},
+      {"lights_off", 1},
+      {"venting_off", 1},
+      {"launch_timer", 4.5}},
+     "Returner"},
+    {"keys in lower and mixed case",
+     {"armsts 1 2 3 1", "ArmPrc 0.25", "trgt Ret"},
+     {{"slew_status", 1},
+      {"arms_status", 2},
+      {"carriage_status", 3},
+      {"qda_status", 1},
+      {"slew_proc", 0.25}},
+     "Ret"},
+    {"key glued to the first number",
+     {"ARMSTS1 2 3 1", "PSTN0.5 0.25", "TRGTRet"},
+     {{"slew_status", 1},
+      {"arms_status", 2},
+      {"carriage_status", 3},
+      {"qda_status", 1},
+      {"qda_ram_swing_proc", 0.5},
+      {"qda_ram_stroke_proc", 0.25}},
+     "Ret"},
+    {"a longer numeric key reads nothing", {"ARMSTSX 1 2 3 1", "PRMSS 5 5 1"}, {}, "AUTO"},
+    {"a longer TRGT key gives its letters as the name", {"TRGTFOO bar"}, {}, "FOO"},
+    {"two numbers of four", {"ARMSTS 3 4"}, {{"slew_status", 3}, {"arms_status", 4}}, "AUTO"},
+    {"the scan stops at unreadable text",
+     {"ARMPRC 0.2 x 0.4", "STTS 1 - 1"},
+     {{"slew_proc", 0.2}, {"catch_enabled", 1}},
+     "AUTO"},
+    {"a repeated key: the last line wins",
+     {"STTS 1 1 1 1 2.5", "STTS 0 2", "TRGT First", "TRGT Second"},
+     {{"launch_status", 2}, {"lights_off", 1}, {"venting_off", 1}, {"launch_timer", 2.5}},
+     "Second"},
+    {"codes out of range are stored as read",
+     {"ARMSTS 9 -1 77 5", "CLAW 8 1.5 -2 3"},
+     {{"slew_status", 9},
+      {"arms_status", -1},
+      {"carriage_status", 77},
+      {"qda_status", 5},
+      {"claw_status", 8},
+      {"claw_proc", 1.5},
+      {"claw_link_a_proc", -2},
+      {"claw_link_b_proc", 3}},
+     "AUTO"},
+    {"numbers that are not finite keep their fields",
+     {"ARMPRC nan 0.25 inf -inf 0.5 NAN", "PRMS infinity 0.5 1", "STTS 0 0 0 0 1e999"},
+     {{"arms_proc", 0.25}, {"qda_proc", 0.5}, {"carriage_rate", 0.5}, {"catch_held", 1}},
+     "AUTO"},
+    {"whole numbers beyond the int range end the scan",
+     {"ARMSTS 1 2147483648 3", "STTS 99999999999999999999 1"},
+     {{"slew_status", 1}},
+     "AUTO"},
+    {"TRGT without a word keeps the name", {"TRGT"}, {}, "AUTO"},
+    {"TRGT holds one word", {"TRGT One Two"}, {}, "One"},
+    {"TRGT: the first plus is a blank", {"TRGT A+B+C"}, {}, "A B+C"},
+    {"TRGT: a 300-character word is cut to 255",
+     {"TRGT " + long_word},
+     {},
+     long_word.substr(0, 255)},
+};
+
+TEST_F(ScenarioLinesTest, LinesFillTheirFieldsAndLeaveTheRest)
+{
+    const std::map<std::string, double> defaults = SavedFields(Load({}));
+    for (const LoadCase &c : load_cases) {
+        SCOPED_TRACE(c.name);
+        const vardon &tower = Load(c.lines);
+        std::map<std::string, double> expected = defaults;
+        for (const auto &[field, value] : c.changed)
+            expected[field] = value;
+        EXPECT_EQ(SavedFields(tower), expected);
+        EXPECT_EQ(tower.catch_target, c.target);
+    }
+}
+
+TEST_F(ScenarioLinesTest, LoadingShowsEveryStoredState)
+{
+    const vardon &t =
+        Load({"ARMPRC 0.25 0.5 0.75 0.6 0.3 0.7", "CLAW 3 0.4 0.1 0.2", "PSTN 0.05 0.06"});
+    const std::pair<UINT, double> shown[] = {
+        {t.anim_slew, 0.25},
+        {t.anim_arms, 0.5},
+        {t.anim_carriage, 0.75},
+        {t.anim_carriage_cable, 0.6},
+        {t.anim_qda, 0.3},
+        {t.anim_qda_mate, 0.7},
+        {t.anim_claw, 0.4},
+        {t.anim_claw_link_a, 0.1},
+        {t.anim_claw_link_b, 0.2},
+        {t.anim_qda_ram_swing, 0.05},
+        {t.anim_qda_ram_stroke, 0.06},
+    };
+    for (const auto &[anim, state] : shown) {
+        double now = -1;
+        ASSERT_TRUE(animationState(*sim, tower_handle, anim, now)) << "animation " << anim;
+        EXPECT_DOUBLE_EQ(now, state) << "animation " << anim;
+    }
+}
+
+TEST_F(ScenarioLinesTest, OtherLinesReachTheHost)
+{
+    Load({"ARMSTS 1", "HEADING 45.00"});
+    VesselInfo info;
+    ASSERT_TRUE(vesselInfo(*sim, tower_handle, info));
+    EXPECT_TRUE(info.landed);
+    EXPECT_NEAR(info.heading_deg, 45.0, 1e-6);
+}
+
+struct NameCase {
+    const char *name;
+    const char *target;
+    const char *written;
+    const char *read_back;
+};
+
+TEST_F(ScenarioLinesTest, TheFirstBlankOfANameIsSavedAsAPlus)
+{
+    const std::string long_name(255, 'n');
+    const NameCase cases[] = {
+        {"one word", "Returner", "Returner", "Returner"},
+        {"one blank", "Space Ship", "Space+Ship", "Space Ship"},
+        {"two blanks: the rest is lost", "A B C", "A+B C", "A B"},
+        {"a plus and no blank", "X+Y", "X+Y", "X Y"},
+        {"255 characters", long_name.c_str(), long_name.c_str(), long_name.c_str()},
+    };
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        vardon &tower = Load({});
+        std::strcpy(tower.catch_target, c.target);
+        const std::vector<std::string> block = SaveBlock();
+        EXPECT_EQ(LineValue(block, "TRGT"), c.written);
+        // Saving keeps the blank in the tower's own copy.
+        EXPECT_STREQ(tower.catch_target, c.target);
+        EXPECT_STREQ(Load(TowerOwnLines(block)).catch_target, c.read_back);
+    }
+}
+
+TEST_F(ScenarioLinesTest, PositionsKeepThreeDecimalsAndTheTimerOne)
+{
+    vardon &tower = Load({});
+    tower.launch_timer = 3.27;
+    tower.slew_proc = 1 - 0.0004;
+    tower.arms_proc = 0.12345;
+    tower.carriage_rate = -0.0004;
+    const std::vector<std::string> block = SaveBlock();
+    EXPECT_EQ(LineValue(block, "STTS"), "0 0 0 0 3.3");
+    EXPECT_EQ(LineValue(block, "ARMPRC"), "1.000 0.123 0.000 0.000 0.000 1.000");
+    EXPECT_EQ(LineValue(block, "PRMS"), "10.000 -0.000 0");
+    const vardon &loaded = Load(TowerOwnLines(block));
+    EXPECT_DOUBLE_EQ(loaded.launch_timer, 3.3);
+    EXPECT_DOUBLE_EQ(loaded.slew_proc, 1.0);
+    EXPECT_DOUBLE_EQ(loaded.arms_proc, 0.123);
+}
+
+TEST_F(ScenarioLinesTest, HugeValuesAreCutToTheLineBuffer)
+{
+    vardon &tower = Load({});
+    tower.arm_reach = 1e300;
+    tower.carriage_rate = -1e300;
+    const std::string prms = LineValue(SaveBlock(), "PRMS");
+    EXPECT_LE(prms.size(), 255u);
+    EXPECT_EQ(prms.rfind("1000000000", 0), 0u);
+}
+
+} // namespace
+} // namespace vardon_test
