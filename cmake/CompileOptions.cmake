@@ -4,7 +4,8 @@ target_compile_features(vardon_options INTERFACE cxx_std_17)
 if(MSVC)
   target_compile_options(vardon_options INTERFACE /W4 /WX)
 else()
-  target_compile_options(vardon_options INTERFACE -Wall -Wextra -Werror)
+  # The simulator's API returns const-qualified handles (const OBJHANDLE GetHandle()).
+  target_compile_options(vardon_options INTERFACE -Wall -Wextra -Werror -Wno-ignored-qualifiers)
 endif()
 
 option(VARDON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
