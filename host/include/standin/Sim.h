@@ -21,7 +21,7 @@ class World;
 struct VesselStart {
     bool landed = true;
     // Landed: planet-fixed place and heading, degrees; height of the vessel frame above
-    // the surface, metres.
+    // the surface, metres (0: standing on its touchdown points).
     double longitude_deg = 0, latitude_deg = 0, heading_deg = 0, altitude_m = 0;
     // Free: position and velocity relative to the planet, in global axes (m, m/s).
     VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}};
@@ -89,6 +89,9 @@ public:
     World &world();
     const World &world() const;
 
+    // Every line written to "Orbiter.log" since this Sim was made.
+    const std::vector<std::string> &logLines() const;
+
 private:
     std::unique_ptr<World> w_;
 };
@@ -112,6 +115,7 @@ struct VesselInfo {
     std::vector<TOUCHDOWNVTX> touchdown;
     bool landed = false;
     double longitude_deg = 0, latitude_deg = 0, heading_deg = 0;
+    double altitude_m = 0; // of the vessel frame above the surface
     VECTOR3 global_pos = {{0, 0, 0}}, global_vel = {{0, 0, 0}};
     MATRIX3 rotation = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     OBJHANDLE parent = nullptr;

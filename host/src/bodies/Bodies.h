@@ -41,7 +41,7 @@ struct Body {
 struct PlanetState {
     VECTOR3 pos = {{0, 0, 0}}, vel = {{0, 0, 0}}; // global
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};  // planet-fixed axes to global axes
-    double spin_rate = 0;                          // rad/s about +y
+    double spin_rate = 0;                         // rad/s about +y
 };
 
 PlanetState planetAt(double mjd);

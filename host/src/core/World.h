@@ -8,7 +8,6 @@
 #include "input/UiState.h"
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,13 +21,14 @@ struct AttachPoint;
 class ModuleCache;
 class ClassCache;
 class ScenarioLoad;
+class LogSink;
 
 class World
 {
 public:
     // modules: the loaded libraries, shared by the successive worlds of one Sim.
     World(const std::string &root, std::shared_ptr<ModuleCache> modules,
-          std::shared_ptr<std::ofstream> logfile);
+          std::shared_ptr<LogSink> log);
     ~World();
     World(const World &) = delete;
     World &operator=(const World &) = delete;
@@ -38,6 +38,7 @@ public:
     double simdt() const { return simdt_; }
     double mjd() const { return mjd_; }
     void setMJD(double mjd);
+    double mjdAt(double simt) const;
     double warp() const { return warp_; }
     void setWarp(double w) { warp_ = w; }
     Random &random() { return random_; }
@@ -65,24 +66,28 @@ public:
     AttachPoint *point(ATTACHMENTHANDLE h, VesselRecord **owner = nullptr) const;
 
     ModuleCache &modules() { return *modules_; }
+    std::shared_ptr<ModuleCache> sharedModules() const { return modules_; }
+    std::shared_ptr<LogSink> sharedLog() const { return log_; }
     ClassCache &classes() { return *classes_; }
 
     // The scenario being read or written, if any (file handles given to modules).
     ScenarioLoad *loading = nullptr;
-    void *saving = nullptr;
+    mutable void *saving = nullptr;
 
     void writeLog(const std::string &line);
-    const std::vector<std::string> &logLines() const { return log_lines_; }
+    const std::vector<std::string> &logLines() const;
+    // The text of the scenario's BEGIN_DESC section, written back on save.
+    std::string description;
 
     UiState ui;
 
 private:
     std::shared_ptr<ModuleCache> modules_;
     std::unique_ptr<ClassCache> classes_;
-    std::shared_ptr<std::ofstream> logfile_;
-    std::vector<std::string> log_lines_;
+    std::shared_ptr<LogSink> log_;
     std::string root_;
     double simt_ = 0, simdt_ = 0, mjd_ = BodyConstants::kEpoch_mjd, warp_ = 1;
+    double mjd_base_ = BodyConstants::kEpoch_mjd, simt_base_ = 0;
     Random random_;
     Body sun_, planet_;
     PlanetState planet_state_;

@@ -1,0 +1,68 @@
+#include "bodies/Bodies.h"
+
+#include "math/Vec.h"
+
+#include <cmath>
+
+namespace standin
+{
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDeg = kPi / 180.0;
+} // namespace
+
+PlanetState planetAt(double mjd)
+{
+    using C = BodyConstants;
+    const double t = (mjd - C::kEpoch_mjd) * C::kSecondsPerDay;
+    const double n = 2 * kPi / (C::kOrbitPeriod_d * C::kSecondsPerDay);
+    const double w = 2 * kPi / C::kSiderealDay_s;
+    const double theta = C::kOrbitPhaseAtEpoch_deg * kDeg + n * t;
+    // Keep the turned angle small before the trigonometry: t reaches 1e9 s.
+    const double phi = C::kMeridianAtEpoch_deg * kDeg + std::fmod(w * t, 2 * kPi);
+    PlanetState p;
+    p.pos = vec(C::kOrbitRadius_m * std::cos(theta), 0, C::kOrbitRadius_m * std::sin(theta));
+    p.vel =
+        vec(-C::kOrbitRadius_m * n * std::sin(theta), 0, C::kOrbitRadius_m * n * std::cos(theta));
+    // Planet x (longitude 0) turns toward global +z as phi grows: a negative angle about +y.
+    p.rot = rotY(-phi);
+    p.spin_rate = w;
+    return p;
+}
+
+VECTOR3 surfaceVelocity(const PlanetState &p, const VECTOR3 &r)
+{
+    return vec(-r.z, 0, r.x) * p.spin_rate;
+}
+
+VECTOR3 spinVector(const PlanetState &p)
+{
+    // omega x r must give surfaceVelocity: (0, -w, 0) x (x, y, z) = (-w z, 0, w x).
+    return vec(0, -p.spin_rate, 0);
+}
+
+MATRIX3 horizonAxes(double lng, double lat)
+{
+    const double cl = std::cos(lng), sl = std::sin(lng), cb = std::cos(lat), sb = std::sin(lat);
+    const VECTOR3 east = vec(-sl, 0, cl);
+    const VECTOR3 up = vec(cb * cl, sb, cb * sl);
+    const VECTOR3 north = vec(-sb * cl, cb, -sb * sl);
+    return fromColumns(east, up, north);
+}
+
+VECTOR3 planetFixed(double lng, double lat, double radius)
+{
+    return vec(std::cos(lat) * std::cos(lng), std::sin(lat), std::cos(lat) * std::sin(lng)) *
+           radius;
+}
+
+void lngLat(const VECTOR3 &pf, double &lng, double &lat)
+{
+    const double r = length(pf);
+    lng = std::atan2(pf.z, pf.x);
+    lat = r > 0 ? std::asin(pf.y / r) : 0;
+}
+
+} // namespace standin

@@ -1,0 +1,124 @@
+#include "classes/ClassConfig.h"
+
+#include "text/Text.h"
+
+#include <fstream>
+
+namespace standin
+{
+
+namespace
+{
+const char *const kBlockBegin = "BEGIN_ATTACHMENT";
+const char *const kBlockEnd = "END_ATTACHMENT";
+constexpr std::size_t kAttachmentNumbers = 9; // pos, dir, rot
+
+bool readAttachment(const std::string &line, CfgAttachment &out)
+{
+    std::vector<std::string> w = words(line);
+    if (w.size() != 1 + kAttachmentNumbers + 1)
+        return false;
+    if (equalNoCase(w[0], "P"))
+        out.toparent = true;
+    else if (equalNoCase(w[0], "C"))
+        out.toparent = false;
+    else
+        return false;
+    std::string nums;
+    for (std::size_t i = 1; i <= kAttachmentNumbers; ++i)
+        nums += w[i] + " ";
+    double v[kAttachmentNumbers];
+    if (!readNumbers(nums, v, kAttachmentNumbers))
+        return false;
+    out.pos = _V(v[0], v[1], v[2]);
+    out.dir = _V(v[3], v[4], v[5]);
+    out.rot = _V(v[6], v[7], v[8]);
+    out.id = w.back();
+    return true;
+}
+} // namespace
+
+constexpr std::size_t kMaxNumbersPerKey = 4; // the largest count below
+const NumericKey kNumericKeys[] = {
+    {"Mass", 1},          {"Size", 1},         {"MaxMainThrust", 1}, {"FuelMass", 1},
+    {"Isp", 1},           {"CW", 4},           {"CrossSections", 3}, {"Inertia", 3},
+    {"RotResistance", 3}, {"CameraOffset", 3},
+};
+const std::size_t kNumericKeyCount = sizeof kNumericKeys / sizeof kNumericKeys[0];
+
+bool ClassConfig::numbers(const std::string &key, double *out, std::size_t n) const
+{
+    const std::string *v = find(key);
+    return v && readNumbers(*v, out, n);
+}
+
+const std::string *ClassConfig::find(const std::string &key) const
+{
+    auto it = items.find(lower(key));
+    return it == items.end() ? nullptr : &it->second;
+}
+
+bool readClassConfig(const std::string &path, const std::string &cls, ClassConfig &out,
+                     std::string &error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ":0: cannot open the class file of \"" + cls + "\"";
+        return false;
+    }
+    ClassConfig cfg;
+    cfg.name = cls;
+    cfg.file = path;
+    std::string raw;
+    int lineno = 0, block_start = 0;
+    bool in_block = false;
+    auto fail = [&](int n, const std::string &what) {
+        error = path + ":" + std::to_string(n) + ": " + what;
+        return false;
+    };
+    while (std::getline(in, raw)) {
+        ++lineno;
+        const std::string line = stripComment(raw);
+        if (line.empty())
+            continue;
+        // Block tags count only at the start of a line.
+        if (in_block) {
+            if (startsWithNoCase(raw, kBlockEnd)) {
+                in_block = false;
+                continue;
+            }
+            CfgAttachment a;
+            if (!readAttachment(line, a))
+                return fail(lineno,
+                            "bad attachment line (expected P|C px py pz dx dy dz rx ry rz ID)");
+            cfg.attachments.push_back(a);
+            continue;
+        }
+        if (startsWithNoCase(raw, kBlockBegin)) {
+            in_block = true;
+            block_start = lineno;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            return fail(lineno, "expected \"key = value\"");
+        const std::string key = trim(line.substr(0, eq));
+        if (key.empty())
+            return fail(lineno, "missing key before '='");
+        const std::string value = trim(line.substr(eq + 1));
+        for (std::size_t k = 0; k < kNumericKeyCount; ++k) {
+            double v[kMaxNumbersPerKey];
+            if (equalNoCase(key, kNumericKeys[k].key) &&
+                !readNumbers(value, v, kNumericKeys[k].count))
+                return fail(lineno,
+                            key + " needs " + std::to_string(kNumericKeys[k].count) + " number(s)");
+        }
+        cfg.items[lower(key)] = value;
+    }
+    if (in_block)
+        return fail(block_start, std::string(kBlockBegin) + " without " + kBlockEnd);
+    out = std::move(cfg);
+    return true;
+}
+
+} // namespace standin

@@ -1,0 +1,44 @@
+#include "classes/ModuleCache.h"
+
+#include "platform/DynamicLibrary.h"
+
+namespace standin
+{
+
+ModuleCache::~ModuleCache()
+{
+    for (auto &e : loaded_)
+        if (e.second.module && e.second.module->lib)
+            dynlib::close(e.second.module->lib);
+}
+
+const VesselModule *ModuleCache::get(const std::string &name, std::string &error)
+{
+    auto found = loaded_.find(name);
+    if (found != loaded_.end()) {
+        error = found->second.error;
+        return found->second.module.get();
+    }
+    Entry &e = loaded_[name];
+    const std::string file = root_ + "/Modules/" + name + dynlib::moduleSuffix();
+    void *lib = dynlib::open(file, e.error);
+    if (lib) {
+        auto m = std::make_unique<VesselModule>();
+        m->name = name;
+        m->file = file;
+        m->lib = lib;
+        m->init = reinterpret_cast<VESSEL *(*)(OBJHANDLE, int)>(dynlib::symbol(lib, "ovcInit"));
+        m->exit = reinterpret_cast<void (*)(VESSEL *)>(dynlib::symbol(lib, "ovcExit"));
+        m->version = reinterpret_cast<int (*)()>(dynlib::symbol(lib, "GetModuleVersion"));
+        if (m->init) {
+            e.module = std::move(m);
+        } else {
+            e.error = file + " exports no ovcInit";
+            dynlib::close(lib);
+        }
+    }
+    error = e.error;
+    return e.module.get();
+}
+
+} // namespace standin

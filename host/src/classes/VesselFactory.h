@@ -1,0 +1,29 @@
+// Making a vessel of a class: its object (from the class's module or the host's own), its
+// class caps and then the class file's own keys.
+#ifndef STANDIN_CLASSES_VESSELFACTORY_H
+#define STANDIN_CLASSES_VESSELFACTORY_H
+
+#include <string>
+
+namespace standin
+{
+
+class World;
+class VesselRecord;
+
+// Null with error set when the class has no (readable) class file. A class whose module
+// cannot be loaded or makes no object gets a plain vessel, and the log says why.
+VesselRecord *makeVessel(World &w, const std::string &name, const std::string &cls,
+                         std::string &error);
+
+// Landed vessels without a given height stand on their touchdown points; then everything
+// is put in its place.
+void settleVessel(World &w, VesselRecord &v);
+// clbkPostCreation, once every vessel of the start exists.
+void postCreate(VesselRecord &v);
+// clbkVisualCreated, after every vessel's post-creation.
+void showVessel(VesselRecord &v);
+
+} // namespace standin
+
+#endif

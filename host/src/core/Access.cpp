@@ -1,0 +1,52 @@
+#include "core/Access.h"
+
+#include "VesselAPI.h"
+#include "core/Active.h"
+
+#include <iostream>
+
+namespace standin
+{
+
+namespace
+{
+World *g_current = nullptr;
+} // namespace
+
+World *currentWorld()
+{
+    return g_current;
+}
+void setCurrentWorld(World *w)
+{
+    g_current = w;
+}
+
+CurrentWorldScope::CurrentWorldScope(World *w) : previous_(g_current)
+{
+    g_current = w;
+}
+CurrentWorldScope::~CurrentWorldScope()
+{
+    g_current = previous_;
+}
+
+VesselRecord *record(OBJHANDLE h)
+{
+    return (g_current && h) ? g_current->find(h) : nullptr;
+}
+
+VesselRecord *recordOf(const VESSEL *v)
+{
+    return v ? record(v->GetHandle()) : nullptr;
+}
+
+void log(const std::string &line)
+{
+    if (g_current)
+        g_current->writeLog(line);
+    else
+        std::cerr << line << '\n';
+}
+
+} // namespace standin

@@ -1,0 +1,157 @@
+#include "core/World.h"
+
+#include "classes/ClassCache.h"
+#include "classes/ModuleCache.h"
+#include "core/Active.h"
+#include "core/LogSink.h"
+#include "text/Text.h"
+#include "vessels/VesselRecord.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+namespace standin
+{
+
+void *newHandle()
+{
+    // Counted from a round base so that handles never look like small numbers or nulls.
+    static std::atomic<std::uintptr_t> next{0x1000};
+    return reinterpret_cast<void *>(next.fetch_add(0x10));
+}
+
+World::World(const std::string &root, std::shared_ptr<ModuleCache> modules,
+             std::shared_ptr<LogSink> log)
+    : modules_(std::move(modules)), classes_(std::make_unique<ClassCache>(root)),
+      log_(std::move(log)), root_(root)
+{
+    sun_ = {newHandle(), "Sun", BodyConstants::kSunMass_kg, BodyConstants::kSunRadius_m};
+    planet_ = {newHandle(), "Earth", BodyConstants::kPlanetMass_kg, BodyConstants::kPlanetRadius_m};
+    planet_state_ = planetAt(mjd_);
+}
+
+World::~World()
+{
+    // Modules may call back into the world while their objects are destroyed.
+    CurrentWorldScope scope(this);
+    while (!vessels_.empty())
+        destroyRecord(vessels_.front()->handle);
+}
+
+void World::setMJD(double mjd)
+{
+    mjd_ = mjd_base_ = mjd;
+    simt_base_ = simt_;
+    planet_state_ = planetAt(mjd_);
+}
+
+double World::mjdAt(double simt) const
+{
+    // From a fixed base, so that many small steps add no rounding drift to the date.
+    return mjd_base_ + (simt - simt_base_) / BodyConstants::kSecondsPerDay;
+}
+
+void World::advanceTime(double simdt)
+{
+    simdt_ = simdt;
+    simt_ += simdt;
+    mjd_ = mjdAt(simt_);
+    planet_state_ = planetAt(mjd_);
+}
+
+const Body *World::body(OBJHANDLE h) const
+{
+    if (h && h == sun_.handle)
+        return &sun_;
+    if (h && h == planet_.handle)
+        return &planet_;
+    return nullptr;
+}
+
+std::vector<VesselRecord *> World::vesselList() const
+{
+    std::vector<VesselRecord *> out;
+    out.reserve(vessels_.size());
+    for (const auto &v : vessels_)
+        out.push_back(v.get());
+    return out;
+}
+
+VesselRecord *World::find(OBJHANDLE h) const
+{
+    for (const auto &v : vessels_)
+        if (v->handle == h)
+            return v.get();
+    return nullptr;
+}
+
+VesselRecord *World::findByName(const std::string &name) const
+{
+    for (const auto &v : vessels_)
+        if (equalNoCase(v->name, name))
+            return v.get();
+    return nullptr;
+}
+
+VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
+{
+    auto rec = std::make_unique<VesselRecord>();
+    rec->handle = newHandle();
+    rec->name = name;
+    rec->cls = cls;
+    vessels_.push_back(std::move(rec));
+    return *vessels_.back();
+}
+
+void World::destroyRecord(OBJHANDLE h)
+{
+    auto it = std::find_if(vessels_.begin(), vessels_.end(),
+                           [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
+    if (it == vessels_.end())
+        return;
+    VesselRecord &rec = **it;
+    if (rec.iface && rec.release) {
+        VESSEL *obj = rec.iface;
+        rec.release(obj);
+    }
+    rec.iface = nullptr;
+    for (auto p = points_.begin(); p != points_.end();)
+        p = (p->second.owner == &rec) ? points_.erase(p) : std::next(p);
+    if (focus_ == h)
+        focus_ = nullptr;
+    // Find again: a module's exit may have changed the list.
+    it = std::find_if(vessels_.begin(), vessels_.end(),
+                      [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
+    if (it != vessels_.end())
+        vessels_.erase(it);
+}
+
+ATTACHMENTHANDLE World::registerPoint(AttachPoint *p, VesselRecord *owner)
+{
+    ATTACHMENTHANDLE h = newHandle();
+    points_[h] = {p, owner};
+    return h;
+}
+
+AttachPoint *World::point(ATTACHMENTHANDLE h, VesselRecord **owner) const
+{
+    auto it = points_.find(h);
+    if (it == points_.end())
+        return nullptr;
+    if (owner)
+        *owner = it->second.owner;
+    return it->second.point;
+}
+
+void World::writeLog(const std::string &line)
+{
+    log_->write(line);
+}
+
+const std::vector<std::string> &World::logLines() const
+{
+    return log_->lines();
+}
+
+} // namespace standin

@@ -1,0 +1,146 @@
+// Small vector and matrix arithmetic on the host's VECTOR3 and MATRIX3.
+#ifndef STANDIN_MATH_VEC_H
+#define STANDIN_MATH_VEC_H
+
+#include "OrbiterAPI.h"
+
+#include <cmath>
+
+namespace standin
+{
+
+inline VECTOR3 vec(double x, double y, double z)
+{
+    return _V(x, y, z);
+}
+inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return vec(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return vec(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+inline VECTOR3 operator-(const VECTOR3 &a)
+{
+    return vec(-a.x, -a.y, -a.z);
+}
+inline VECTOR3 operator*(const VECTOR3 &a, double s)
+{
+    return vec(a.x * s, a.y * s, a.z * s);
+}
+inline VECTOR3 operator*(double s, const VECTOR3 &a)
+{
+    return a * s;
+}
+inline double dot(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline VECTOR3 cross(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return vec(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+inline double length(const VECTOR3 &a)
+{
+    return std::sqrt(dot(a, a));
+}
+// The unit vector along a, or zero for a zero (or non-finite) vector.
+inline VECTOR3 unit(const VECTOR3 &a)
+{
+    const double l = length(a);
+    return (l > 0 && std::isfinite(l)) ? a * (1.0 / l) : vec(0, 0, 0);
+}
+
+inline MATRIX3 identity()
+{
+    MATRIX3 m = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    return m;
+}
+// The matrix whose columns are a, b, c.
+inline MATRIX3 fromColumns(const VECTOR3 &a, const VECTOR3 &b, const VECTOR3 &c)
+{
+    MATRIX3 m = {{a.x, b.x, c.x, a.y, b.y, c.y, a.z, b.z, c.z}};
+    return m;
+}
+inline VECTOR3 column(const MATRIX3 &m, int i)
+{
+    return vec(m.data[i], m.data[3 + i], m.data[6 + i]);
+}
+inline VECTOR3 operator*(const MATRIX3 &m, const VECTOR3 &v)
+{
+    return vec(m.m11 * v.x + m.m12 * v.y + m.m13 * v.z, m.m21 * v.x + m.m22 * v.y + m.m23 * v.z,
+               m.m31 * v.x + m.m32 * v.y + m.m33 * v.z);
+}
+inline MATRIX3 transpose(const MATRIX3 &m)
+{
+    MATRIX3 t = {{m.m11, m.m21, m.m31, m.m12, m.m22, m.m32, m.m13, m.m23, m.m33}};
+    return t;
+}
+// Transposed matrix times vector, the inverse of a rotation applied.
+inline VECTOR3 tmul(const MATRIX3 &m, const VECTOR3 &v)
+{
+    return transpose(m) * v;
+}
+inline MATRIX3 operator*(const MATRIX3 &a, const MATRIX3 &b)
+{
+    MATRIX3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.data[3 * i + j] = a.data[3 * i] * b.data[j] + a.data[3 * i + 1] * b.data[3 + j] +
+                                a.data[3 * i + 2] * b.data[6 + j];
+    return r;
+}
+
+// Rotations of coordinates by a positive angle: about +x takes +y toward +z, about +y
+// takes +z toward +x, about +z takes +x toward +y.
+inline MATRIX3 rotX(double a)
+{
+    const double c = std::cos(a), s = std::sin(a);
+    MATRIX3 m = {{1, 0, 0, 0, c, -s, 0, s, c}};
+    return m;
+}
+inline MATRIX3 rotY(double a)
+{
+    const double c = std::cos(a), s = std::sin(a);
+    MATRIX3 m = {{c, 0, s, 0, 1, 0, -s, 0, c}};
+    return m;
+}
+inline MATRIX3 rotZ(double a)
+{
+    const double c = std::cos(a), s = std::sin(a);
+    MATRIX3 m = {{c, -s, 0, s, c, 0, 0, 0, 1}};
+    return m;
+}
+// Rotation by angle about a unit axis, same sense as the three above.
+inline MATRIX3 rotAxis(const VECTOR3 &u, double a)
+{
+    const double c = std::cos(a), s = std::sin(a), k = 1 - c;
+    MATRIX3 m = {{c + u.x * u.x * k, u.x * u.y * k - u.z * s, u.x * u.z * k + u.y * s,
+                  u.y * u.x * k + u.z * s, c + u.y * u.y * k, u.y * u.z * k - u.x * s,
+                  u.z * u.x * k - u.y * s, u.z * u.y * k + u.x * s, c + u.z * u.z * k}};
+    return m;
+}
+
+// Orientation from the Euler angles of a scenario's AROT (radians): R = Rx(a) Ry(b) Rz(c).
+inline MATRIX3 fromEuler(const VECTOR3 &e)
+{
+    return rotX(e.x) * rotY(e.y) * rotZ(e.z);
+}
+inline VECTOR3 toEuler(const MATRIX3 &m)
+{
+    const double sb = m.m13 > 1 ? 1 : (m.m13 < -1 ? -1 : m.m13);
+    return vec(std::atan2(-m.m23, m.m33), std::asin(sb), std::atan2(-m.m12, m.m11));
+}
+
+// Re-orthonormalises a rotation that has drifted after many small turns.
+inline MATRIX3 orthonormal(const MATRIX3 &m)
+{
+    const VECTOR3 z = unit(column(m, 2));
+    const VECTOR3 x = unit(cross(column(m, 1), z));
+    return fromColumns(x, cross(z, x), z);
+}
+
+} // namespace standin
+
+#endif

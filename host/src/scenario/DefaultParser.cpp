@@ -1,0 +1,210 @@
+// The host's parser of a vessel's standard scenario lines (ParseScenarioLineEx).
+#include "VesselAPI.h"
+#include "core/Access.h"
+#include "math/Vec.h"
+#include "scenario/ScenarioLoad.h"
+#include "text/Text.h"
+#include "vessels/Motion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace standin;
+
+namespace
+{
+constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+
+struct Context {
+    World &world;
+    VesselRecord &vessel;
+    ScenarioLoad *load; // null when a module parses outside a scenario load
+};
+
+// "i:value" pairs; calls set(i, value) for each. False when one is malformed.
+template <class Set> bool readIndexed(const std::string &rest, Set set)
+{
+    const std::vector<std::string> items = words(rest);
+    if (items.empty())
+        return false;
+    for (const std::string &item : items) {
+        const std::size_t colon = item.find(':');
+        double i, v;
+        if (colon == std::string::npos || !readNumbers(item.substr(0, colon), &i, 1) ||
+            !readNumbers(item.substr(colon + 1), &v, 1) || i < 0)
+            return false;
+        set(unsigned(i), v);
+    }
+    return true;
+}
+
+bool parseStatus(Context &c, const std::string &rest)
+{
+    const std::vector<std::string> w = words(rest);
+    if (w.empty() || (w.size() > 1 && !equalNoCase(w[1], c.world.planet().name)))
+        return false;
+    if (equalNoCase(w[0], "Landed"))
+        c.vessel.landed = true;
+    else if (equalNoCase(w[0], "Orbiting"))
+        c.vessel.landed = false;
+    else
+        return false;
+    return true;
+}
+
+bool parsePos(Context &c, const std::string &rest)
+{
+    double v[2];
+    if (!readNumbers(rest, v, 2))
+        return false;
+    c.vessel.lng = v[0] * kRadPerDeg;
+    c.vessel.lat = v[1] * kRadPerDeg;
+    return true;
+}
+
+bool parseHeading(Context &c, const std::string &rest)
+{
+    double h;
+    if (!readNumbers(rest, &h, 1))
+        return false;
+    setHeading(c.vessel, h * kRadPerDeg);
+    return true;
+}
+
+bool parseAlt(Context &c, const std::string &rest)
+{
+    if (!readNumbers(rest, &c.vessel.alt, 1))
+        return false;
+    c.vessel.alt_given = true;
+    return true;
+}
+
+bool parsePrpLevel(Context &c, const std::string &rest)
+{
+    MainEngine &e = c.vessel.engine;
+    return readIndexed(rest, [&e](unsigned i, double level) {
+        if (i == 0 && e.has_tank)
+            e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+    });
+}
+
+bool parseFuel(Context &c, const std::string &rest)
+{
+    double level;
+    if (!readNumbers(rest, &level, 1))
+        return false;
+    MainEngine &e = c.vessel.engine;
+    if (e.has_tank)
+        e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+    return true;
+}
+
+bool parseThLevel(Context &c, const std::string &rest)
+{
+    MainEngine &e = c.vessel.engine;
+    return readIndexed(rest, [&e](unsigned i, double level) {
+        if (i == 0 && e.max_thrust_n > 0)
+            e.throttle = std::clamp(level, 0.0, 1.0);
+    });
+}
+
+bool parseVector(const std::string &rest, VECTOR3 &out, double scale)
+{
+    double v[3];
+    if (!readNumbers(rest, v, 3))
+        return false;
+    out = vec(v[0], v[1], v[2]) * scale;
+    return true;
+}
+
+bool parseRpos(Context &c, const std::string &rest)
+{
+    return parseVector(rest, c.vessel.rpos, 1);
+}
+bool parseRvel(Context &c, const std::string &rest)
+{
+    return parseVector(rest, c.vessel.rvel, 1);
+}
+bool parseVrot(Context &c, const std::string &rest)
+{
+    return parseVector(rest, c.vessel.omega, kRadPerDeg);
+}
+
+bool parseArot(Context &c, const std::string &rest)
+{
+    VECTOR3 e;
+    if (!parseVector(rest, e, kRadPerDeg))
+        return false;
+    c.vessel.rot = fromEuler(e);
+    return true;
+}
+
+// "childPoint:parentPoint,ParentName": made once every vessel exists.
+bool parseAttached(Context &c, const std::string &rest)
+{
+    const std::size_t colon = rest.find(':'), comma = rest.find(',');
+    double ci, pi;
+    if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
+        !readNumbers(rest.substr(0, colon), &ci, 1) ||
+        !readNumbers(rest.substr(colon + 1, comma - colon - 1), &pi, 1) || ci < 0 || pi < 0)
+        return false;
+    const std::string parent = trim(rest.substr(comma + 1));
+    if (parent.empty())
+        return false;
+    if (c.load)
+        c.load->attachments.push_back(
+            {c.vessel.handle, unsigned(ci), unsigned(pi), parent, c.load->line()});
+    return true;
+}
+
+struct Key {
+    const char *name;
+    bool (*parse)(Context &, const std::string &);
+    const char *form; // what the line should look like, for the error message
+};
+
+bool ignore(Context &, const std::string &)
+{
+    return true;
+}
+
+const Key kKeys[] = {
+    {"STATUS", parseStatus, "STATUS Landed|Orbiting <planet>"},
+    {"BASE", ignore, ""},
+    {"POS", parsePos, "POS <longitude> <latitude>"},
+    {"HEADING", parseHeading, "HEADING <degrees>"},
+    {"PRPLEVEL", parsePrpLevel, "PRPLEVEL <tank>:<level> ..."},
+    {"FUEL", parseFuel, "FUEL <level>"},
+    {"THLEVEL", parseThLevel, "THLEVEL <thruster>:<level> ..."},
+    {"RPOS", parseRpos, "RPOS <x> <y> <z>"},
+    {"RVEL", parseRvel, "RVEL <x> <y> <z>"},
+    {"AROT", parseArot, "AROT <x> <y> <z>"},
+    {"VROT", parseVrot, "VROT <x> <y> <z>"},
+    {"ALT", parseAlt, "ALT <metres>"},
+    {"ATTACHED", parseAttached, "ATTACHED <child point>:<parent point>,<parent name>"},
+    {"NAVFREQ", ignore, ""},
+    {"XPDR", ignore, ""},
+    {"DOCKINFO", ignore, ""},
+    {"FLIGHTSTATUS", ignore, ""},
+};
+} // namespace
+
+void VESSEL::ParseScenarioLineEx(char *line, void *) const
+{
+    VesselRecord *r = recordOf(this);
+    if (!r || !line)
+        return;
+    World &w = *currentWorld();
+    ScenarioLoad *load = (w.loading && w.loading->current == r) ? w.loading : nullptr;
+    Context c{w, *r, load};
+    const std::string text = trim(std::string(line, strnlen(line, kLineCapacity)));
+    for (const Key &k : kKeys) {
+        if (!startsWithNoCase(text, k.name))
+            continue;
+        if (!k.parse(c, trim(text.substr(std::strlen(k.name)))) && load)
+            load->fail(std::string("expected \"") + k.form + "\"");
+        return;
+    }
+}

@@ -1,0 +1,94 @@
+#include "text/Text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace standin
+{
+
+namespace
+{
+char lowerChar(char c)
+{
+    return char(std::tolower(static_cast<unsigned char>(c)));
+}
+bool blank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+} // namespace
+
+bool equalNoCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && startsWithNoCase(a, b);
+}
+
+bool startsWithNoCase(const std::string &s, const std::string &prefix)
+{
+    if (s.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (lowerChar(s[i]) != lowerChar(prefix[i]))
+            return false;
+    return true;
+}
+
+std::string trim(const std::string &s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+std::string stripComment(const std::string &s)
+{
+    return trim(s.substr(0, s.find(';')));
+}
+
+std::string lower(const std::string &s)
+{
+    std::string out = s;
+    for (char &c : out)
+        c = lowerChar(c);
+    return out;
+}
+
+bool readNumbers(const std::string &s, double *out, std::size_t n)
+{
+    const std::vector<std::string> w = words(s);
+    if (w.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        char *end = nullptr;
+        const double v = std::strtod(w[i].c_str(), &end);
+        if (end == w[i].c_str() || *end != '\0' || !std::isfinite(v))
+            return false;
+        out[i] = v;
+    }
+    return true;
+}
+
+std::vector<std::string> words(const std::string &s)
+{
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+std::string fixed(double v, int decimals)
+{
+    char buf[400]; // the widest double in fixed notation fits
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+} // namespace standin

@@ -1,0 +1,28 @@
+// Text helpers for the host's file readers.
+#ifndef STANDIN_TEXT_TEXT_H
+#define STANDIN_TEXT_TEXT_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace standin
+{
+
+bool equalNoCase(const std::string &a, const std::string &b);
+// True when s starts with prefix, letter case ignored.
+bool startsWithNoCase(const std::string &s, const std::string &prefix);
+std::string trim(const std::string &s);
+// The line without its ';' comment, trimmed.
+std::string stripComment(const std::string &s);
+std::string lower(const std::string &s);
+// Reads exactly n numbers separated by blanks from s; false if s holds fewer, more or
+// anything that is not a finite number.
+bool readNumbers(const std::string &s, double *out, std::size_t n);
+std::vector<std::string> words(const std::string &s);
+// Writes a number with a fixed count of decimals.
+std::string fixed(double v, int decimals);
+
+} // namespace standin
+
+#endif

@@ -1,0 +1,233 @@
+#include "vessels/Motion.h"
+
+#include "core/World.h"
+#include "math/Vec.h"
+#include "vessels/VesselRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace standin
+{
+
+namespace
+{
+double gm(const World &w)
+{
+    return BodyConstants::kGravity * w.planet().mass;
+}
+
+VECTOR3 gravity(const World &w, const VECTOR3 &r)
+{
+    const double d = length(r);
+    return d > 0 ? r * (-gm(w) / (d * d * d)) : vec(0, 0, 0);
+}
+
+VECTOR3 upAt(const VECTOR3 &r)
+{
+    return unit(r);
+}
+
+// Thrust as an acceleration in global axes.
+VECTOR3 thrustAccel(const VesselRecord &v)
+{
+    const double m = v.mass();
+    if (!v.engine.thrust_valid || !(m > 0))
+        return vec(0, 0, 0);
+    return (v.rot * v.engine.thrust) * (1.0 / m);
+}
+
+void integrate(const World &w, VesselRecord &v, double dt)
+{
+    // Kick-drift-kick: keeps orbits from creeping outward at coarse steps.
+    const VECTOR3 a_thrust = thrustAccel(v);
+    v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust) * (0.5 * dt);
+    v.rpos = v.rpos + v.rvel * dt;
+    v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust) * (0.5 * dt);
+    const double rate = length(v.omega);
+    if (rate > 0)
+        v.rot = orthonormal(v.rot * rotAxis(v.omega * (1.0 / rate), rate * dt));
+}
+
+// A landed vessel whose thrust lifts more than its weight leaves the ground.
+bool liftsOff(const World &w, const VesselRecord &v)
+{
+    const double d = length(v.rpos);
+    if (!v.engine.thrust_valid || !(d > 0))
+        return false;
+    const double lift = dot(v.rot * v.engine.thrust, upAt(v.rpos));
+    return lift > v.mass() * gm(w) / (d * d);
+}
+
+void unland(const World &w, VesselRecord &v)
+{
+    v.landed = false;
+    v.omega = tmul(v.rot, spinGlobal(w, v));
+}
+
+// A free vessel that comes down to the surface stands there.
+void touchdownCheck(const World &w, VesselRecord &v)
+{
+    const double h = length(v.rpos) - w.planet().radius;
+    const double stand = standingHeight(v);
+    const double sink = dot(airspeed(w, v), upAt(v.rpos));
+    if (h <= stand && sink <= 0)
+        land(w, v, stand);
+}
+
+void moveRoot(World &w, VesselRecord &v, double dt)
+{
+    if (v.landed && liftsOff(w, v))
+        unland(w, v);
+    if (v.landed) {
+        pin(w, v);
+        return;
+    }
+    integrate(w, v, dt);
+    touchdownCheck(w, v);
+}
+} // namespace
+
+VECTOR3 globalPos(const World &w, const VesselRecord &v)
+{
+    return w.planetState().pos + v.rpos;
+}
+
+VECTOR3 globalVel(const World &w, const VesselRecord &v)
+{
+    return w.planetState().vel + v.rvel;
+}
+
+bool objectGlobalPos(const World &w, OBJHANDLE h, VECTOR3 &out)
+{
+    if (h && h == w.sun().handle) {
+        out = vec(0, 0, 0);
+        return true;
+    }
+    if (h && h == w.planet().handle) {
+        out = w.planetState().pos;
+        return true;
+    }
+    if (const VesselRecord *v = w.find(h)) {
+        out = globalPos(w, *v);
+        return true;
+    }
+    return false;
+}
+
+VECTOR3 spinGlobal(const World &w, const VesselRecord &v)
+{
+    return v.landed ? spinVector(w.planetState()) : v.rot * v.omega;
+}
+
+VECTOR3 pointVelocity(const World &w, const VesselRecord &v, const VECTOR3 &offset)
+{
+    return v.rvel + cross(spinGlobal(w, v), offset);
+}
+
+VECTOR3 airspeed(const World &w, const VesselRecord &v)
+{
+    if (v.landed)
+        return vec(0, 0, 0);
+    return v.rvel - surfaceVelocity(w.planetState(), v.rpos);
+}
+
+void pin(const World &w, VesselRecord &v)
+{
+    const PlanetState &p = w.planetState();
+    const MATRIX3 horizon = horizonAxes(v.lng, v.lat);
+    v.rpos = p.rot * planetFixed(v.lng, v.lat, w.planet().radius + v.alt);
+    v.rvel = surfaceVelocity(p, v.rpos);
+    v.rot = p.rot * horizon * v.surf_rot;
+    v.omega = vec(0, 0, 0);
+}
+
+double headingOf(const VesselRecord &v)
+{
+    const VECTOR3 f = column(v.surf_rot, 2); // forward in horizon axes
+    return std::atan2(f.x, f.z);
+}
+
+void setHeading(VesselRecord &v, double heading)
+{
+    v.surf_rot = rotY(heading);
+}
+
+void updatePlace(const World &w, VesselRecord &v)
+{
+    const VECTOR3 pf = tmul(w.planetState().rot, v.rpos);
+    lngLat(pf, v.lng, v.lat);
+    v.alt = length(pf) - w.planet().radius;
+    v.surf_rot = transpose(horizonAxes(v.lng, v.lat)) * transpose(w.planetState().rot) * v.rot;
+}
+
+void land(const World &w, VesselRecord &v, double alt)
+{
+    updatePlace(w, v);
+    // Stand upright, facing where the nose pointed along the ground.
+    const VECTOR3 f = column(v.surf_rot, 2);
+    const VECTOR3 b = column(v.surf_rot, 1);
+    const bool nose_level = std::hypot(f.x, f.z) > 1e-6;
+    // A nose pointing straight up or down: the top of the vessel tells the heading.
+    setHeading(v, nose_level ? std::atan2(f.x, f.z) : std::atan2(b.x, b.z));
+    v.alt = alt;
+    v.landed = true;
+    pin(w, v);
+}
+
+double standingHeight(const VesselRecord &v)
+{
+    double lowest = 0;
+    for (const TOUCHDOWNVTX &t : v.touchdown)
+        lowest = std::min(lowest, t.pos.y);
+    return lowest < 0 ? -lowest : 0.0;
+}
+
+void evaluateThrust(VesselRecord &v, double dt)
+{
+    MainEngine &e = v.engine;
+    const bool fed = !e.has_tank || e.propellant_kg > 0;
+    const double f =
+        (fed && e.max_thrust_n > 0) ? std::clamp(e.throttle, 0.0, 1.0) * e.max_thrust_n : 0;
+    e.thrust = vec(0, 0, f);
+    e.thrust_valid = f > 0;
+    if (e.thrust_valid && e.has_tank && e.isp_ms > 0)
+        e.propellant_kg = std::max(0.0, e.propellant_kg - f / e.isp_ms * dt);
+}
+
+void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
+{
+    const VECTOR3 offset = parent.rot * child.link.offset;
+    child.rot = parent.rot * child.link.rot;
+    child.rpos = parent.rpos + offset;
+    child.rvel = pointVelocity(w, parent, offset);
+    child.landed = parent.landed;
+    child.omega = tmul(child.rot, spinGlobal(w, parent));
+    if (child.landed) {
+        updatePlace(w, child);
+        child.omega = vec(0, 0, 0);
+    }
+    child.link.placed = true;
+    carryChildren(w, child);
+}
+
+void carryChildren(World &w, VesselRecord &parent)
+{
+    for (auto &cp : parent.child_points) {
+        VesselRecord *child = w.find(cp->attached);
+        if (child && child->link.parent == parent.handle)
+            placeChild(w, parent, *child);
+    }
+}
+
+void moveAll(World &w, double dt)
+{
+    for (VesselRecord *v : w.vesselList()) {
+        if (v->link.parent)
+            continue;
+        moveRoot(w, *v, dt);
+        carryChildren(w, *v);
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,94 @@
+#include "world/Frame.h"
+
+#include "VesselAPI.h"
+#include "attachments/Attach.h"
+#include "core/World.h"
+#include "math/Vec.h"
+#include "vessels/Motion.h"
+#include "vessels/VesselRecord.h"
+
+#include <limits>
+
+namespace standin
+{
+
+namespace
+{
+// Handles rather than records: a callback may mark or change vessels as the loop runs.
+template <class Fn> void eachVessel(World &w, Fn fn)
+{
+    std::vector<OBJHANDLE> handles;
+    for (VesselRecord *v : w.vesselList())
+        handles.push_back(v->handle);
+    for (OBJHANDLE h : handles)
+        if (VesselRecord *v = w.find(h))
+            fn(*v);
+}
+
+OBJHANDLE nearestOther(const World &w, const VesselRecord &from)
+{
+    const VECTOR3 p = globalPos(w, from);
+    OBJHANDLE best = nullptr;
+    double best_d = std::numeric_limits<double>::infinity();
+    for (const VesselRecord *v : w.vesselList()) {
+        if (v == &from || v->marked)
+            continue;
+        const double d = length(globalPos(w, *v) - p);
+        if (d < best_d) {
+            best_d = d;
+            best = v->handle;
+        }
+    }
+    return best;
+}
+
+void deleteOne(World &w, VesselRecord &v)
+{
+    detachFromParent(w, v, 0);
+    for (auto &cp : v.child_points)
+        detach(w, v, *cp, 0);
+    if (w.focus() == v.handle)
+        w.setFocus(nearestOther(w, v));
+    if (VESSEL2 *v2 = v.iface2())
+        if (v.visual)
+            v2->clbkVisualDestroyed(v.visual, 0);
+    w.destroyRecord(v.handle);
+}
+} // namespace
+
+void runFrame(World &w, double simdt)
+{
+    // The pre-step is told the time the step leads to, while the state is still at the
+    // step's start.
+    const double simt = w.simt() + simdt;
+    const double mjd = w.mjdAt(simt);
+    eachVessel(w, [&](VesselRecord &v) {
+        if (VESSEL2 *v2 = v.iface2())
+            v2->clbkPreStep(simt, simdt, mjd);
+    });
+    eachVessel(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
+    w.advanceTime(simdt);
+    moveAll(w, simdt);
+    eachVessel(w, [&](VesselRecord &v) { v.effects.sample(simt); });
+    eachVessel(w, [&](VesselRecord &v) {
+        if (VESSEL2 *v2 = v.iface2())
+            v2->clbkPostStep(simt, simdt, mjd);
+    });
+    deleteMarked(w);
+}
+
+void deleteMarked(World &w)
+{
+    // A module's exit may mark more vessels: go on until none is left.
+    for (bool again = true; again;) {
+        again = false;
+        for (VesselRecord *v : w.vesselList())
+            if (v->marked) {
+                deleteOne(w, *v);
+                again = true;
+                break;
+            }
+    }
+}
+
+} // namespace standin
