@@ -89,7 +89,7 @@ TEST(EventDetector, LaunchFromHoldToIdle)
               Names{});
     EXPECT_EQ(tl.step({{Column::launch_status, 2}, {Column::vent_level, 0}}),
               (Names{"released", "venting off"}));
-    EXPECT_EQ(tl.last().text(), "released: Booster, thrust/weight 1.050");
+    EXPECT_EQ(tl.last().text(), "released: Booster, thrust/weight 1.0500");
     EXPECT_NEAR(tl.last().number("thrust_to_weight", 0), 1.05, 1e-12);
     EXPECT_EQ(tl.step({{Column::qda_proc, 1}, {Column::qda_status, 2}}), Names{"QDA disengaged"});
     EXPECT_EQ(tl.step({{Column::launcher_height, 120}}), Names{});

@@ -148,7 +148,7 @@ void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Ev
             const double ratio = prev[Column::launcher_thrust] / prev[Column::launcher_weight];
             e.numbers.emplace_back("thrust_to_weight", ratio);
             e.detail +=
-                format(e.detail.empty() ? "thrust/weight %.3f" : ", thrust/weight %.3f", ratio);
+                format(e.detail.empty() ? "thrust/weight %.4f" : ", thrust/weight %.4f", ratio);
         }
         out.push_back(e);
     }

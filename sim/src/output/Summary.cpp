@@ -82,7 +82,7 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
                       when(first(events, "plume on"), "plume on") + ", " +
                       when(released, "released"));
         if (released && released->number("thrust_to_weight", -1) >= 0) {
-            out.push_back(format("            thrust/weight at the release %.3f",
+            out.push_back(format("            thrust/weight at the release %.4f",
                                  released->number("thrust_to_weight", 0)));
         }
         if (last.has(Column::launcher_height) && last.code(Column::launch_status) != 1) {
@@ -117,7 +117,8 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
                          last.code(Column::vent_level) == 1 ? "on" : "off",
                          codeName(kQda, last.code(Column::qda_status)),
                          codeName(kArms, last.code(Column::arms_status))));
-    out.push_back(format("  events    %zu, vent puffs %d", events.size(), puffs_));
+    out.push_back(format("  events    %lu, vent puffs %d",
+                         static_cast<unsigned long>(events.size()), puffs_));
     return out;
 }
 

@@ -13,8 +13,8 @@ namespace
 
 const double kGravitationalConstant = 6.67430e-11; // m^3 kg^-1 s^-2
 // Deceleration the braking profile asks for, m/s^2: well within an engine with a
-// thrust-to-weight ratio above 1.3, so that the engine keeps a margin to correct.
-const double kBraking_mps2 = 2.0;
+// thrust-to-weight ratio above 1.4, so that the engine keeps a margin to correct.
+const double kBraking_mps2 = 2.5;
 // How hard a deviation from the profile's speed is corrected, per second.
 const double kSpeedGain_per_s = 1.0;
 

@@ -1,0 +1,143 @@
+#include "RunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace simtest
+{
+
+Scratch::Scratch()
+{
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("sim");
+    dir_ = (fs::temp_directory_path() / ("vardon-sim-" + name + "-" + std::to_string(getpid())))
+               .string();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+}
+
+Scratch::~Scratch()
+{
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+std::string Scratch::path(const std::string &name) const
+{
+    return (fs::path(dir_) / name).string();
+}
+
+std::string Scratch::write(const std::string &name, const std::string &text) const
+{
+    const std::string p = path(name);
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+sim::Options quietRun()
+{
+    sim::Options o;
+    o.root = SIM_TEST_ROOT;
+    o.quiet = true;
+    o.progress = false;
+    return o;
+}
+
+sim::RunResult run(const sim::Options &o, std::string *printed)
+{
+    std::FILE *out = std::tmpfile();
+    sim::RunResult r = sim::runSimulation(o, out, out);
+    if (printed) {
+        std::fflush(out);
+        std::rewind(out);
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) {
+            printed->append(buf, n);
+        }
+    }
+    std::fclose(out);
+    return r;
+}
+
+Program runProgram(const std::string &args, const Scratch &scratch)
+{
+    const std::string out = scratch.path("program.out"), err = scratch.path("program.err");
+    const std::string command = std::string("cd '") + SIM_TEST_ROOT + "' && '" + SIM_TEST_RUNNER +
+                                "' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Program p;
+#ifdef _WIN32
+    p.status = raw;
+#else
+    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+    p.out = readFile(out);
+    p.err = readFile(err);
+    return p;
+}
+
+std::vector<std::string> eventNames(const std::vector<sim::Event> &events)
+{
+    std::vector<std::string> names;
+    for (const sim::Event &e : events) {
+        if (e.event != "pilot") {
+            names.push_back(e.event);
+        }
+    }
+    return names;
+}
+
+bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &wanted,
+             std::string &missing)
+{
+    std::size_t at = 0;
+    for (const std::string &w : wanted) {
+        while (at < have.size() && have[at] != w) {
+            ++at;
+        }
+        if (at == have.size()) {
+            missing = w;
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+} // namespace simtest

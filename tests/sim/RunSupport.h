@@ -1,0 +1,52 @@
+// Helpers for tests that fly whole runs: a scratch folder, files in it, the runner in
+// this process or as its own program.
+#ifndef SIM_TESTS_RUNSUPPORT_H
+#define SIM_TESTS_RUNSUPPORT_H
+
+#include "run/Runner.h"
+
+#include <string>
+#include <vector>
+
+namespace simtest
+{
+
+// A fresh folder for one test, removed when the test ends.
+class Scratch
+{
+public:
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    std::string path(const std::string &name) const;
+    std::string write(const std::string &name, const std::string &text) const;
+
+private:
+    std::string dir_;
+};
+
+std::string readFile(const std::string &path);
+std::vector<std::string> lines(const std::string &text);
+
+// Options of a quiet run in the build's simulator folder.
+sim::Options quietRun();
+// Runs in this process; printed output goes to printed when given.
+sim::RunResult run(const sim::Options &o, std::string *printed = nullptr);
+
+struct Program {
+    int status;
+    std::string out, err;
+};
+// Runs vardon-sim with these arguments in the simulator folder.
+Program runProgram(const std::string &args, const Scratch &scratch);
+
+// The names of the events, pilot lines left out.
+std::vector<std::string> eventNames(const std::vector<sim::Event> &events);
+// Whether wanted appears within have in this order (other entries may stand between).
+bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &wanted,
+             std::string &missing);
+
+} // namespace simtest
+
+#endif
