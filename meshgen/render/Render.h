@@ -4,8 +4,9 @@
 #ifndef MESHGEN_RENDER_RENDER_H
 #define MESHGEN_RENDER_RENDER_H
 
-#include "../mesh/Mesh.h"
+#include "../mesh/Vec3.h"
 #include "Image.h"
+#include "standin/MeshFile.h"
 
 #include <string>
 #include <vector>
@@ -42,9 +43,9 @@ const std::vector<View> &TowerViews();
 // The view of that name, or null.
 const View *FindView(const std::string &name);
 
-// Triangles of the mesh groups, coloured by their materials; positions may be replaced by
-// the same groups' current (animated) vertex positions, group by group.
-std::vector<Triangle> MeshTriangles(const towermesh::Mesh &mesh);
+// Triangles of every group of a mesh (as read from its file, or in its animated pose as
+// the host evaluates it), coloured by their materials.
+std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh);
 // Level ground around the tower at y (tower coordinates), so that pictures stand on something.
 void AddGround(std::vector<Triangle> &tris, double y = -0.5, double half_size = 400);
 

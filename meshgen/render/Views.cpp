@@ -22,21 +22,22 @@ const View *FindView(const std::string &name)
     return nullptr;
 }
 
-std::vector<Triangle> MeshTriangles(const towermesh::Mesh &mesh)
+std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh)
 {
     std::vector<Triangle> out;
-    for (const towermesh::Group &g : mesh.groups) {
+    for (const standin::MeshGroup &g : mesh.groups) {
         Triangle t;
-        if (g.material >= 1 && g.material <= static_cast<int>(mesh.materials.size())) {
-            const towermesh::Material &m = mesh.materials[static_cast<std::size_t>(g.material - 1)];
+        t.colour = {0.7f, 0.7f, 0.7f};
+        if (g.material >= 1 && g.material <= mesh.materials.size()) {
+            const standin::MeshMaterial &m = mesh.materials[g.material - 1];
             t.colour = {m.diffuse.r, m.diffuse.g, m.diffuse.b};
             t.glow = {m.emissive.r, m.emissive.g, m.emissive.b};
-        } else {
-            t.colour = {0.7f, 0.7f, 0.7f};
         }
         for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
-            for (int k = 0; k < 3; ++k)
-                t.v[k] = g.vertices[g.indices[i + static_cast<std::size_t>(k)]].pos;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const VECTOR3 &p = g.vertices[g.indices[i + k]].pos;
+                t.v[k] = {p.x, p.y, p.z};
+            }
             out.push_back(t);
         }
     }

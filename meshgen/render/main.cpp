@@ -1,10 +1,15 @@
-// vardon-render: draws the tower mesh to PNG pictures from the fixed views.
-// Usage: vardon-render MESH.msh OUTDIR [VIEW...]   (default: every view)
-// Writes OUTDIR/<view>.png.
-#include "../mesh/MeshText.h"
+// vardon-render: pictures of the tower, from the fixed views.
+//   vardon-render MESH.msh OUTDIR [VIEW...]
+//       the mesh as modelled: OUTDIR/<view>.png
+//   vardon-render --poses SIMROOT OUTDIR [VIEW...]
+//       the tower of SIMROOT (its module and mesh) in each pose: OUTDIR/<pose>-<view>.png
+#include "Poses.h"
 #include "Render.h"
+#include "standin/Sim.h"
+#include "standin/Visuals.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,26 +17,68 @@ namespace
 {
 
 constexpr int kWidth = 800, kHeight = 600;
+constexpr double kSettleStep_s = 0.01; // one pre-step, so the linkage solves run
+const char kTower[] = "Vardon";
+
+bool DrawViews(const standin::Mesh &mesh, const std::string &prefix,
+               const std::vector<const towerrender::View *> &views)
+{
+    std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
+    towerrender::AddGround(tris);
+    for (const towerrender::View *v : views) {
+        std::string path = prefix + v->name + ".png";
+        if (!towerrender::WritePng(path, towerrender::Render(tris, v->camera, kWidth, kHeight))) {
+            std::fprintf(stderr, "vardon-render: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawPoses(const std::string &root, const std::string &outdir,
+               const std::vector<const towerrender::View *> &views)
+{
+    for (const towerrender::Pose &pose : towerrender::TowerPoses()) {
+        std::string scn = outdir + "/" + pose.name + ".scn";
+        std::ofstream(scn, std::ios::binary | std::ios::trunc)
+            << towerrender::PoseScenario(pose, kTower);
+        standin::Sim sim(root);
+        std::string error;
+        if (!sim.loadScenario(scn, &error)) {
+            std::fprintf(stderr, "vardon-render: %s\n", error.c_str());
+            return false;
+        }
+        std::remove(scn.c_str());
+        sim.step(kSettleStep_s);
+        standin::Mesh mesh;
+        if (!standin::animatedMesh(sim, sim.vesselByName(kTower), 0, mesh)) {
+            std::fprintf(stderr, "vardon-render: the tower in %s shows no mesh\n", root.c_str());
+            return false;
+        }
+        if (!DrawViews(mesh, outdir + "/" + pose.name + "-", views))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: vardon-render MESH.msh OUTDIR [VIEW...]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool poses = !args.empty() && args[0] == "--poses";
+    if (poses)
+        args.erase(args.begin());
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: vardon-render MESH.msh OUTDIR [VIEW...]\n"
+                             "       vardon-render --poses SIMROOT OUTDIR [VIEW...]\n");
         return 2;
     }
-    towermesh::Mesh mesh;
-    std::string error;
-    if (!towermesh::ReadMeshFile(argv[1], mesh, &error)) {
-        std::fprintf(stderr, "vardon-render: %s\n", error.c_str());
-        return 1;
-    }
     std::vector<const towerrender::View *> views;
-    for (int i = 3; i < argc; ++i) {
-        const towerrender::View *v = towerrender::FindView(argv[i]);
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const towerrender::View *v = towerrender::FindView(args[i]);
         if (!v) {
-            std::fprintf(stderr, "vardon-render: no view named %s\n", argv[i]);
+            std::fprintf(stderr, "vardon-render: no view named %s\n", args[i].c_str());
             return 2;
         }
         views.push_back(v);
@@ -39,14 +86,13 @@ int main(int argc, char **argv)
     if (views.empty())
         for (const towerrender::View &v : towerrender::TowerViews())
             views.push_back(&v);
-    std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
-    towerrender::AddGround(tris);
-    for (const towerrender::View *v : views) {
-        std::string path = std::string(argv[2]) + "/" + v->name + ".png";
-        if (!towerrender::WritePng(path, towerrender::Render(tris, v->camera, kWidth, kHeight))) {
-            std::fprintf(stderr, "vardon-render: cannot write %s\n", path.c_str());
-            return 1;
-        }
+    if (poses)
+        return DrawPoses(args[0], args[1], views) ? 0 : 1;
+    standin::Mesh mesh;
+    std::string error;
+    if (!standin::readMesh(args[0], mesh, &error)) {
+        std::fprintf(stderr, "vardon-render: %s\n", error.c_str());
+        return 1;
     }
-    return 0;
+    return DrawViews(mesh, args[1] + "/", views) ? 0 : 1;
 }

@@ -1,0 +1,80 @@
+#include "HostMesh.h"
+
+namespace towermesh
+{
+
+namespace
+{
+
+// The simulator indexes a group's vertices with 16 bits.
+constexpr std::size_t kMaxGroupVertices = 65535;
+
+bool Fail(std::string *error, const std::string &what)
+{
+    if (error)
+        *error = what;
+    return false;
+}
+
+VECTOR3 ToVector(Vec3 v)
+{
+    return {{v.x, v.y, v.z}};
+}
+
+COLOUR4 ToColour(Rgba c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
+
+} // namespace
+
+bool CheckMesh(const Mesh &mesh, std::string *error)
+{
+    for (std::size_t g = 0; g < mesh.groups.size(); ++g) {
+        const Group &grp = mesh.groups[g];
+        const std::string name = "group " + std::to_string(g) + " (" + grp.label + ")";
+        if (grp.vertices.empty() || grp.indices.size() < 3)
+            return Fail(error, name + " is empty; the simulator would drop it");
+        if (grp.vertices.size() > kMaxGroupVertices)
+            return Fail(error, name + " has more vertices than the format can index");
+        if (grp.indices.size() % 3 != 0)
+            return Fail(error, name + " holds a partial triangle");
+        if (grp.material < 0 || grp.material > static_cast<int>(mesh.materials.size()))
+            return Fail(error, name + " names a material that does not exist");
+        for (unsigned i : grp.indices)
+            if (i >= grp.vertices.size())
+                return Fail(error, name + " indexes a vertex it does not have");
+    }
+    return true;
+}
+
+standin::Mesh ToHostMesh(const Mesh &mesh)
+{
+    standin::Mesh out;
+    for (const Group &grp : mesh.groups) {
+        standin::MeshGroup g;
+        g.label = grp.label;
+        g.material = static_cast<unsigned>(grp.material);
+        for (const Vertex &v : grp.vertices) {
+            standin::MeshVertex mv;
+            mv.pos = ToVector(v.pos);
+            mv.normal = ToVector(v.normal);
+            g.vertices.push_back(mv);
+        }
+        g.indices = grp.indices;
+        out.groups.push_back(std::move(g));
+    }
+    for (const Material &m : mesh.materials) {
+        standin::MeshMaterial mm;
+        mm.name = m.name;
+        mm.diffuse = ToColour(m.diffuse);
+        mm.ambient = ToColour(m.ambient);
+        mm.specular = ToColour(m.specular);
+        mm.emissive = ToColour(m.emissive);
+        mm.power = m.power;
+        out.materials.push_back(mm);
+    }
+    return out;
+}
+
+} // namespace towermesh

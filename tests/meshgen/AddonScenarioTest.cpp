@@ -1,0 +1,116 @@
+// The scenarios the add-on ships, loaded as a pilot would load them: the tower classes and
+// the launcher and returner classes of the add-on tree, the generated mesh, the real module.
+#include "TowerMesh.h"
+#include "TowerWorld.h"
+#include "standin/Controls.h"
+#include "standin/Visuals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+std::string AddonFile(const std::string &relative)
+{
+    std::ifstream in(std::string(VARDON_ADDON_DIR) + "/" + relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class AddonScenario : public vardon_test::TowerTest
+{
+protected:
+    AddonScenario()
+    {
+        folder.WriteFile("Meshes/quellin/vardon.msh", meshprobe::GeneratedMeshText());
+        for (const char *cls : {"VardonLauncher", "VardonReturner"})
+            folder.WriteClassText(cls, AddonFile(std::string("Config/Vessels/") + cls + ".cfg"));
+    }
+
+    void Load(const std::string &file)
+    {
+        std::string error;
+        ASSERT_TRUE(
+            sim->loadScenario(std::string(VARDON_ADDON_DIR) + "/Scenarios/Vardon/" + file, &error))
+            << error;
+    }
+
+    OBJHANDLE Find(const char *name)
+    {
+        OBJHANDLE h = sim->vesselByName(name);
+        EXPECT_NE(h, nullptr) << name;
+        return h;
+    }
+
+    // The vessel's position in the tower's frame.
+    VECTOR3 InTower(OBJHANDLE tower, OBJHANDLE other)
+    {
+        VECTOR3 g, local;
+        sim->vesselInterface(other)->GetGlobalPos(g);
+        sim->vesselInterface(tower)->Global2Local(g, local);
+        return local;
+    }
+
+    bool LightsOn(OBJHANDLE tower)
+    {
+        std::vector<standin::SpotLightInfo> lights = standin::spotLights(*sim, tower);
+        return lights.size() == 2 && lights[0].active && lights[1].active;
+    }
+};
+
+TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
+{
+    Load("Launch only.scn");
+    OBJHANDLE tower = Find("Vardon"), booster = Find("Booster");
+    ASSERT_TRUE(tower && booster);
+    Step(0.1);
+    EXPECT_EQ(Tower(tower).launch_status, 1);
+    VECTOR3 p = InTower(tower, booster);
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 21.7 + 50, 1e-3); // stands on the table, its centre 50 m up
+    EXPECT_NEAR(p.z, 0, 1e-3);
+    EXPECT_FALSE(LightsOn(tower));
+    // Throttled up, it is let go and climbs away.
+    sim->setThrottle(booster, 1);
+    Step(0.1, 20);
+    EXPECT_EQ(Tower(tower).launch_status, 2);
+    EXPECT_GT(InTower(tower, booster).y, 21.7 + 50);
+}
+
+TEST_F(AddonScenario, TwoTowersStandApartAndLightUpAtNight)
+{
+    Load("Two towers.scn");
+    OBJHANDLE a = Find("Vardon"), b = Find("Vardon-B"), booster = Find("Booster");
+    ASSERT_TRUE(a && b && booster);
+    Step(0.1);
+    EXPECT_TRUE(LightsOn(a));
+    EXPECT_TRUE(LightsOn(b));
+    EXPECT_EQ(Tower(a).launch_status, 1);
+    EXPECT_EQ(Tower(b).launch_status, 0);
+    VECTOR3 p = InTower(a, b);
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 1112, 15);
+}
+
+TEST_F(AddonScenario, CatchOnlyNamesTheReturnerFallingOverTheArms)
+{
+    Load("Catch only.scn");
+    OBJHANDLE tower = Find("Vardon"), returner = Find("Returner");
+    ASSERT_TRUE(tower && returner);
+    EXPECT_STREQ(Tower(tower).catch_target, "Returner");
+    Step(0.1);
+    VECTOR3 p = InTower(tower, returner);
+    EXPECT_GT(p.y, 1000);
+    EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 100);
+    sim->setFocus(tower);
+    EXPECT_EQ(standin::tapKey(*sim, OAPI_KEY_B), 1);
+    Step(0.1);
+    EXPECT_EQ(Tower(tower).catch_enabled, 1);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "TowerMesh.h"
+
+#include "TowerGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace meshprobe
+{
+
+using namespace towermesh::grp;
+
+const standin::Mesh &GeneratedMesh()
+{
+    static const standin::Mesh mesh = [] {
+        standin::Mesh m;
+        std::string error;
+        EXPECT_TRUE(standin::readMesh(VARDON_MESH_FILE, m, &error)) << error;
+        return m;
+    }();
+    return mesh;
+}
+
+std::string GeneratedMeshText()
+{
+    std::ifstream in(VARDON_MESH_FILE, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool IsMoving(unsigned group)
+{
+    static const unsigned moving[] = {
+        kArmRight,
+        kArmLeft,
+        kQdaHood,
+        kCarriageCable,
+        kCarriage,
+        kQdaRamRod,
+        kQdaRamBarrel,
+        kClaw,
+        kClawLinkAMinusX,
+        kClawLinkBMinusX,
+        kClawLinkAPlusX,
+        kClawLinkBPlusX,
+        kQdaRail,
+        kQdaBoom,
+        kQdaKnuckle,
+        kQdaLever,
+        kQdaHead,
+        kQdaMateCarrier,
+        kQdaMateLid,
+        kQdaMatePlate,
+        kQdaUmbilicalPlate,
+        kClawKneePinPlusX,
+        kClawKneePinMinusX,
+        kClawLinkBEyePlusX,
+        kClawLinkBEyeMinusX,
+        kQdaMateHoses,
+    };
+    for (unsigned g : moving)
+        if (g == group)
+            return true;
+    return false;
+}
+
+} // namespace meshprobe

@@ -1,0 +1,22 @@
+// The generated tower mesh, read back through the host, and the groups the tower's
+// animations move.
+#ifndef TESTS_MESHGEN_TOWERMESH_H
+#define TESTS_MESHGEN_TOWERMESH_H
+
+#include "standin/MeshFile.h"
+
+#include <string>
+
+namespace meshprobe
+{
+
+// The mesh the build generated; the test fails when it cannot be read.
+const standin::Mesh &GeneratedMesh();
+std::string GeneratedMeshText();
+
+// True for a group that some animation of the tower moves.
+bool IsMoving(unsigned group);
+
+} // namespace meshprobe
+
+#endif
