@@ -13,7 +13,7 @@ bool ReadWhole(const char *&text, int &value)
 {
     char *end = nullptr;
     errno = 0;
-    const long read = std::strtol(text, &end, decimal_base);
+    const long long read = std::strtoll(text, &end, decimal_base);
     if (end == text || errno == ERANGE || read < INT_MIN || read > INT_MAX)
         return false;
     value = static_cast<int>(read);
