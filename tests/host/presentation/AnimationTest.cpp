@@ -1,0 +1,207 @@
+// Animations over mesh groups as the simulator shows them, through the vessel API.
+#include "SimFolder.h"
+#include "standin/Visuals.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+const double kPi = std::acos(-1.0);
+const double kTol = 1e-6; // angles are floats in the transform records
+
+// Two groups of three vertices: (1,0,0), (0,0,1), (3,0,0) each.
+const char kParts[] = "MSHX1\nGROUPS 2\n"
+                      "LABEL carriage\nGEOM 3 1\n"
+                      "1 0 0 0 0 1\n0 0 1 0 0 1\n3 0 0 0 0 1\n0 1 2\n"
+                      "LABEL arm\nGEOM 3 1\n"
+                      "1 0 0 0 0 1\n0 0 1 0 0 1\n3 0 0 0 0 1\n0 1 2\n";
+enum { kCarriage = 0, kArm = 1 };
+enum { kX1 = 0, kZ1 = 1, kX3 = 2 };
+
+class Animations : public presentation_test::PlainVesselTest
+{
+protected:
+    void SetUp() override
+    {
+        PlainVesselTest::SetUp();
+        WriteFile("Meshes/test/parts.msh", kParts);
+    }
+
+    UINT AddMesh() { return Iface(h).AddMesh("test/parts"); }
+
+    // The transforms live as long as the vessel, as a module keeps them.
+    template <class T, class... A> MGROUP_TRANSFORM *Keep(A &&...args)
+    {
+        parts.emplace_back(new T(std::forward<A>(args)...));
+        return parts.back().get();
+    }
+
+    VECTOR3 Now(UINT group, UINT vertex)
+    {
+        VECTOR3 v = _V(NAN, NAN, NAN);
+        EXPECT_TRUE(standin::currentVertex(*sim, h, 0, group, vertex, v));
+        return v;
+    }
+
+    void ExpectAt(UINT group, UINT vertex, double x, double y, double z, const char *what)
+    {
+        const VECTOR3 v = Now(group, vertex);
+        EXPECT_NEAR(v.x, x, kTol) << what;
+        EXPECT_NEAR(v.y, y, kTol) << what;
+        EXPECT_NEAR(v.z, z, kTol) << what;
+    }
+
+    UINT carriage_grp[1] = {kCarriage};
+    UINT arm_grp[1] = {kArm};
+    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> parts;
+};
+
+TEST_F(Animations, ParentedRotationIsCarriedByTheTranslation)
+{
+    // Defined before the mesh exists, as a module may do.
+    const UINT lift = Iface(h).CreateAnimation(0);
+    const UINT turn = Iface(h).CreateAnimation(0);
+    ANIMATIONCOMPONENT_HANDLE carriage = Iface(h).AddAnimationComponent(
+        lift, 0, 1, Keep<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(0, 10, 0)));
+    ASSERT_NE(carriage, nullptr);
+    ASSERT_NE(Iface(h).AddAnimationComponent(
+                  turn, 0, 1,
+                  Keep<MGROUP_ROTATE>(0, arm_grp, 1, _V(1, 0, 0), _V(0, 1, 0), float(kPi / 2)),
+                  carriage),
+              nullptr);
+    ASSERT_EQ(AddMesh(), 0u);
+
+    ExpectAt(kArm, kZ1, 0, 0, 1, "as modelled");
+    Iface(h).SetAnimation(turn, 1);
+    // About +y through (1,0,0): +z goes toward +x, so (0,0,1) -> (2,0,1) and (3,0,0) -> (1,0,-2).
+    ExpectAt(kArm, kZ1, 2, 0, 1, "turned");
+    ExpectAt(kArm, kX3, 1, 0, -2, "turned");
+    Iface(h).SetAnimation(lift, 0.5);
+    ExpectAt(kArm, kZ1, 2, 5, 1, "turned and half lifted");
+    ExpectAt(kCarriage, kZ1, 0, 5, 1, "the carriage itself only lifts");
+    Iface(h).SetAnimation(turn, 0);
+    ExpectAt(kArm, kX3, 3, 5, 0, "lifted only");
+
+    standin::GroupTransform t;
+    ASSERT_TRUE(standin::groupTransform(*sim, h, 0, kCarriage, t));
+    EXPECT_NEAR(t.t.y, 5, kTol);
+    EXPECT_FALSE(standin::groupTransform(*sim, h, 0, 2, t)) << "no third group";
+}
+
+TEST_F(Animations, StateMapsOntoTheComponentRangeAndIsStoredUnclamped)
+{
+    AddMesh();
+    const UINT a = Iface(h).CreateAnimation(0);
+    Iface(h).AddAnimationComponent(a, 0.2, 0.6,
+                                   Keep<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(10, 0, 0)));
+    const struct {
+        double state, x;
+    } cases[] = {{-1, 1}, {0, 1}, {0.2, 1}, {0.4, 6}, {0.6, 11}, {1, 11}, {2.5, 11}};
+    for (const auto &c : cases) {
+        EXPECT_TRUE(Iface(h).SetAnimation(a, c.state));
+        EXPECT_NEAR(Now(kCarriage, kX1).x, c.x, kTol) << "state " << c.state;
+        double stored = NAN;
+        ASSERT_TRUE(standin::animationState(*sim, h, a, stored));
+        EXPECT_EQ(stored, c.state);
+    }
+}
+
+TEST_F(Animations, MotionIsRelativeToTheInitialState)
+{
+    AddMesh();
+    const UINT slide = Iface(h).CreateAnimation(0.5);
+    Iface(h).AddAnimationComponent(slide, 0, 1,
+                                   Keep<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(0, 0, 10)));
+    const UINT grow = Iface(h).CreateAnimation(1);
+    Iface(h).AddAnimationComponent(grow, 0, 1,
+                                   Keep<MGROUP_SCALE>(0, arm_grp, 1, _V(1, 0, 0), _V(3, 1, 1)));
+    const struct {
+        double slide, grow, carriage_z, arm_x;
+    } cases[] = {
+        {0.5, 1, 0, 3},                 // as modelled
+        {1, 1, 5, 3},                   // half the shift beyond the modelled pose
+        {0, 1, -5, 3},                  // and back before it
+        {0.5, 0, 0, 1 + 2.0 / 3},       // scaled to a third of the modelled size about x = 1
+        {0.5, 0.5, 0, 1 + 2 * 2.0 / 3}, // factor 2 of 3
+    };
+    for (const auto &c : cases) {
+        Iface(h).SetAnimation(slide, c.slide);
+        Iface(h).SetAnimation(grow, c.grow);
+        EXPECT_NEAR(Now(kCarriage, kZ1).z, 1 + c.carriage_z, kTol) << c.slide;
+        EXPECT_NEAR(Now(kArm, kX3).x, c.arm_x, kTol) << c.grow;
+    }
+}
+
+TEST_F(Animations, ComponentsApplyInOrderWhenGrowingAndInReverseWhenShrinking)
+{
+    AddMesh();
+    // A quarter turn about +y through the origin, then a shift along +x, on one group.
+    const auto rig = [&](double initial) {
+        const UINT a = Iface(h).CreateAnimation(initial);
+        Iface(h).AddAnimationComponent(
+            a, 0, 1, Keep<MGROUP_ROTATE>(0, arm_grp, 1, _V(0, 0, 0), _V(0, 1, 0), float(kPi / 2)));
+        Iface(h).AddAnimationComponent(a, 0, 1,
+                                       Keep<MGROUP_TRANSLATE>(0, arm_grp, 1, _V(10, 0, 0)));
+        return a;
+    };
+    const UINT up = rig(0);
+    Iface(h).SetAnimation(up, 1);
+    ExpectAt(kArm, kZ1, 11, 0, 0, "turned, then shifted");
+    Iface(h).SetAnimation(up, 0);
+    const UINT down = rig(1);
+    Iface(h).SetAnimation(down, 0);
+    ExpectAt(kArm, kZ1, -1, 0, -10, "shifted back, then turned back");
+}
+
+TEST_F(Animations, EmptyRangeJumpsInsteadOfDividingByZero)
+{
+    AddMesh();
+    const UINT a = Iface(h).CreateAnimation(0);
+    Iface(h).AddAnimationComponent(a, 0.5, 0.5,
+                                   Keep<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(0, 4, 0)));
+    Iface(h).SetAnimation(a, 0.4);
+    EXPECT_NEAR(Now(kCarriage, kX1).y, 0, kTol);
+    Iface(h).SetAnimation(a, 0.6);
+    EXPECT_NEAR(Now(kCarriage, kX1).y, 4, kTol);
+}
+
+TEST_F(Animations, UnknownIdsAreRefused)
+{
+    AddMesh();
+    EXPECT_FALSE(Iface(h).SetAnimation(3, 1));
+    EXPECT_EQ(Iface(h).AddAnimationComponent(
+                  3, 0, 1, Keep<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(1, 0, 0))),
+              nullptr);
+    const UINT a = Iface(h).CreateAnimation(0);
+    EXPECT_EQ(Iface(h).AddAnimationComponent(a, 0, 1, nullptr), nullptr);
+    ASSERT_EQ(standin::animations(*sim, h).size(), 1u);
+    EXPECT_EQ(standin::animations(*sim, h)[0].component_count, 0u);
+}
+
+TEST_F(Animations, AnimatedMeshIsWrittenInItsCurrentPose)
+{
+    AddMesh();
+    const UINT a = Iface(h).CreateAnimation(0);
+    Iface(h).AddAnimationComponent(
+        a, 0, 1, Keep<MGROUP_ROTATE>(0, arm_grp, 1, _V(0, 0, 0), _V(0, 1, 0), float(kPi / 2)));
+    Iface(h).SetAnimation(a, 1);
+    const std::string path = root + "/posed.msh";
+    std::string error;
+    ASSERT_TRUE(standin::writeAnimatedMesh(*sim, h, 0, path, &error)) << error;
+    standin::Mesh posed;
+    ASSERT_TRUE(standin::readMesh(path, posed, &error)) << error;
+    ASSERT_EQ(posed.groups.size(), 2u);
+    const standin::MeshVertex &v = posed.groups[kArm].vertices[kZ1];
+    const VECTOR3 now = Now(kArm, kZ1);
+    EXPECT_NEAR(v.pos.x, now.x, 1e-6);
+    EXPECT_NEAR(v.pos.z, now.z, 1e-6);
+    // The normal (0,0,1) turns with the group.
+    EXPECT_NEAR(v.normal.x, 1, 1e-6);
+    EXPECT_NEAR(v.normal.z, 0, 1e-6);
+    EXPECT_NEAR(posed.groups[kCarriage].vertices[kZ1].pos.z, 1, 1e-6) << "unmoved group";
+}
+
+} // namespace

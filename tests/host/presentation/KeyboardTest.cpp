@@ -1,0 +1,117 @@
+// Keys for the focus vessel, with the keyboard state the simulator hands over.
+#include "SimFolder.h"
+#include "standin/Controls.h"
+
+#include <set>
+
+namespace
+{
+
+using presentation_test::PresentationTest;
+
+class Keyboard : public PresentationTest
+{
+protected:
+    void SetUp() override
+    {
+        h = Create("Fixture", "fixture");
+        ASSERT_NE(h, nullptr);
+        sim->setFocus(h);
+    }
+
+    // The keys held in the state of the last key call.
+    std::set<DWORD> Held() const
+    {
+        std::set<DWORD> held;
+        const fixture::KeyCall &last = Fixture(h).keys.back();
+        EXPECT_EQ(last.state.size(), 256u);
+        for (DWORD k = 0; k < last.state.size(); ++k) {
+            EXPECT_TRUE(last.state[k] == 0 || last.state[k] == 0x80) << k;
+            if (last.state[k] & 0x80)
+                held.insert(k);
+        }
+        return held;
+    }
+
+    OBJHANDLE h = nullptr;
+};
+
+TEST_F(Keyboard, HeldKeysAndModifiersArriveWithBit0x80)
+{
+    const struct {
+        unsigned modifiers;
+        std::set<DWORD> held;
+    } cases[] = {
+        {standin::MOD_NONE, {OAPI_KEY_V}},
+        {standin::MOD_LSHIFT, {OAPI_KEY_V, OAPI_KEY_LSHIFT}},
+        {standin::MOD_RSHIFT | standin::MOD_RCONTROL,
+         {OAPI_KEY_V, OAPI_KEY_RSHIFT, OAPI_KEY_RCONTROL}},
+        {standin::MOD_LCONTROL | standin::MOD_LALT | standin::MOD_RALT,
+         {OAPI_KEY_V, OAPI_KEY_LCONTROL, OAPI_KEY_LALT, OAPI_KEY_RALT}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_V, c.modifiers), 0);
+        EXPECT_EQ(Fixture(h).keys.back().key, DWORD(OAPI_KEY_V));
+        EXPECT_TRUE(Fixture(h).keys.back().down);
+        EXPECT_EQ(Held(), c.held) << c.modifiers;
+        standin::releaseKey(*sim, OAPI_KEY_V, c.modifiers);
+        EXPECT_FALSE(Fixture(h).keys.back().down);
+        std::set<DWORD> after = c.held;
+        after.erase(OAPI_KEY_V);
+        EXPECT_EQ(Held(), after) << "a released key is no longer held";
+    }
+}
+
+TEST_F(Keyboard, KeysStayHeldUntilReleased)
+{
+    standin::pressKey(*sim, OAPI_KEY_J);
+    standin::pressKey(*sim, OAPI_KEY_G);
+    EXPECT_EQ(Held(), (std::set<DWORD>{OAPI_KEY_J, OAPI_KEY_G}));
+    standin::releaseKey(*sim, OAPI_KEY_J);
+    EXPECT_EQ(Held(), (std::set<DWORD>{OAPI_KEY_G}));
+}
+
+TEST_F(Keyboard, UnconsumedKeysGoToTheHost)
+{
+    EXPECT_EQ(standin::tapKey(*sim, fixture::kConsumedKey), 1);
+    EXPECT_EQ(standin::tapKey(*sim, OAPI_KEY_P, standin::MOD_LSHIFT), 0);
+    const std::vector<standin::HostKey> host = standin::unconsumedKeys(*sim);
+    ASSERT_EQ(host.size(), 2u); // P pressed and released
+    EXPECT_EQ(host[0].key, DWORD(OAPI_KEY_P));
+    EXPECT_TRUE(host[0].down);
+    EXPECT_EQ(host[0].modifiers, unsigned(standin::MOD_LSHIFT));
+    EXPECT_FALSE(host[1].down);
+    standin::clearUnconsumedKeys(*sim);
+    EXPECT_TRUE(standin::unconsumedKeys(*sim).empty());
+}
+
+TEST_F(Keyboard, NoFocusVesselOrAnOpenBoxDeliversNothing)
+{
+    standin::tapKey(*sim, fixture::kBoxKey); // opens the fixture's box
+    ASSERT_TRUE(standin::inputBox(*sim).open);
+    const std::size_t calls = Fixture(h).keys.size();
+    EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), standin::KEY_NOT_DELIVERED);
+    EXPECT_EQ(Fixture(h).keys.size(), calls);
+    ASSERT_TRUE(standin::dismissInputBox(*sim));
+    EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), 1);
+}
+
+TEST_F(Keyboard, SendBufferedKeyReachesThatVesselAtOnce)
+{
+    OBJHANDLE other = Create("Other", "fixture");
+    ASSERT_NE(other, nullptr);
+    sim->setFocus(h);
+    EXPECT_EQ(Iface(other).SendBufferedKey(fixture::kConsumedKey), 1);
+    ASSERT_EQ(Fixture(other).keys.size(), 1u);
+    EXPECT_TRUE(Fixture(other).keys[0].down);
+    EXPECT_EQ(Fixture(other).keys[0].state, std::vector<unsigned char>(256, 0))
+        << "no state given: an all-zero one";
+    char state[256] = {};
+    state[OAPI_KEY_RSHIFT] = char(0x80);
+    EXPECT_EQ(Iface(other).SendBufferedKey(OAPI_KEY_M, false, state), 0);
+    EXPECT_EQ(Fixture(other).keys[1].state[OAPI_KEY_RSHIFT], 0x80);
+    EXPECT_FALSE(Fixture(other).keys[1].down);
+    EXPECT_TRUE(Fixture(h).keys.empty()) << "the focus vessel heard nothing";
+}
+
+} // namespace
