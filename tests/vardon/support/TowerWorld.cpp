@@ -95,7 +95,8 @@ std::string SimFolder::WriteFile(const std::string &relative, const std::string 
 
 std::string SimFolder::ReadFile(const std::string &relative) const
 {
-    std::ifstream in(fs::path(root_) / relative, std::ios::binary);
+    // Text mode: the host writes its files with the platform's line ends (CRLF on Windows).
+    std::ifstream in(fs::path(root_) / relative);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -135,12 +136,35 @@ OBJHANDLE TowerTest::CreateVessel(const std::string &name, const std::string &cl
     return h;
 }
 
+void TowerTest::LoadScenario(const std::vector<ShipBlock> &ships, double mjd,
+                             const std::string &file)
+{
+    const std::string path = folder.WriteFile("Scenarios/" + file, ScenarioText(ships, mjd));
+    std::string error;
+    ASSERT_TRUE(sim->loadScenario(path, &error)) << error;
+}
+
+OBJHANDLE TowerTest::LoadTower(const std::vector<std::string> &own_lines)
+{
+    LoadScenario({LandedShip("Tower", "vardon", own_lines)});
+    OBJHANDLE h = sim->vesselByName("Tower");
+    EXPECT_NE(TowerOf(*sim, h), nullptr);
+    return h;
+}
+
 vardon &TowerTest::Tower(OBJHANDLE h) const
 {
     vardon *t = TowerOf(*sim, h);
     if (!t)
         throw std::runtime_error("not a tower");
     return *t;
+}
+
+void TowerTest::NewWorld()
+{
+    // One world at a time: the old one goes first.
+    sim.reset();
+    sim.reset(new standin::Sim(folder.root()));
 }
 
 void TowerTest::Step(double dt, int count)

@@ -5,6 +5,7 @@
 
 #include "ClassFiles.h"
 #include "FixtureMesh.h"
+#include "Scenario.h"
 #include "module/vardon.h"
 #include "standin/Sim.h"
 
@@ -57,7 +58,15 @@ protected:
     // A vessel of a cfg-only class written for it under the class name.
     OBJHANDLE CreateVessel(const std::string &name, const std::string &cls, const ClassSpec &spec,
                            const standin::VesselStart &start);
+    // Loads a scenario of these ships (written to Scenarios/<file>); fails the test when it
+    // cannot be loaded.
+    void LoadScenario(const std::vector<ShipBlock> &ships, double mjd = noon_mjd,
+                      const std::string &file = "test.scn");
+    // A scenario of one tower named "Tower" with these lines of its own; returns the tower.
+    OBJHANDLE LoadTower(const std::vector<std::string> &own_lines = {});
     vardon &Tower(OBJHANDLE h) const;
+    // Replaces the world by a fresh one in the same folder (for tables of cases).
+    void NewWorld();
     // Steps of dt seconds.
     void Step(double dt, int count = 1);
 

@@ -1,0 +1,120 @@
+// The claw linkage and the QDA drive cylinder follow the claw and the QDA, step by step.
+#include "Geometry.h"
+#include "TowerWorld.h"
+#include "standin/Visuals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+using namespace vardon_test;
+using namespace geometry;
+
+class LinkageTest : public TowerTest
+{
+protected:
+    VECTOR3 Now(unsigned group) const
+    {
+        VECTOR3 v = {{0, 0, 0}};
+        EXPECT_TRUE(standin::currentVertex(*sim, tower, 0, group, 0, v)) << group;
+        return v;
+    }
+    double Shown(UINT anim) const
+    {
+        double state = -1;
+        EXPECT_TRUE(standin::animationState(*sim, tower, anim, state));
+        return state;
+    }
+    OBJHANDLE tower = nullptr;
+};
+
+// A full turn's state: 0 and 1 show the same pose.
+double TurnDistance(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return std::min(d, 1 - d);
+}
+
+TEST_F(LinkageTest, ClawLinkStatesFollowTheClawPosition)
+{
+    // Worked out by hand from the linkage's triangle for each claw position.
+    const struct {
+        double claw, link_a, link_b;
+    } cases[] = {{0, 0, 0}, {0.5, 0.023849, 0.865404}, {1, 0.986076, 0.767491}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.claw);
+        NewWorld();
+        char line[64];
+        // An unknown claw code keeps the claw where the scenario put it.
+        std::snprintf(line, sizeof line, "CLAW 9 %.3f 0 0", c.claw);
+        tower = LoadTower({line});
+        Step(1.0);
+        const vardon &t = Tower(tower);
+        EXPECT_LT(TurnDistance(t.claw_link_a_proc, c.link_a), 1e-6);
+        EXPECT_LT(TurnDistance(t.claw_link_b_proc, c.link_b), 1e-6);
+        for (double s : {t.claw_link_a_proc, t.claw_link_b_proc}) {
+            EXPECT_GE(s, 0);
+            EXPECT_LE(s, 1);
+        }
+        EXPECT_EQ(Shown(t.anim_claw_link_a), t.claw_link_a_proc);
+        EXPECT_EQ(Shown(t.anim_claw_link_b), t.claw_link_b_proc);
+    }
+}
+
+TEST_F(LinkageTest, DriveCylinderStatesFollowTheQdaPosition)
+{
+    const struct {
+        double qda, swing, stroke;
+    } cases[] = {{0, 0.013200, 0.066697}, {0.025, 0.011986, 0.083097}, {1, 0.996673, 0.827776}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.qda);
+        NewWorld();
+        char line[96];
+        std::snprintf(line, sizeof line, "ARMPRC 0.5 0 0 0 %.3f %.3f", c.qda, 1 - c.qda);
+        // An unknown QDA code keeps the QDA where the scenario put it.
+        tower = LoadTower({"ARMSTS 0 0 0 9", line});
+        Step(1.0);
+        const vardon &t = Tower(tower);
+        EXPECT_NEAR(t.qda_ram_swing_proc, c.swing, 1e-6);
+        EXPECT_NEAR(t.qda_ram_stroke_proc, c.stroke, 1e-6);
+        EXPECT_EQ(Shown(t.anim_qda_ram_swing), t.qda_ram_swing_proc);
+        EXPECT_EQ(Shown(t.anim_qda_ram_stroke), t.qda_ram_stroke_proc);
+    }
+}
+
+TEST_F(LinkageTest, BothLinksHoldTheKneeOverTheClawsWholeTravel)
+{
+    tower = LoadTower({"CLAW 1 0 0 0"});
+    const VECTOR3 knee_at_rest = Now(26);
+    double knee_travel = 0;
+    for (int i = 0; i < 24; ++i) {
+        Step(0.25);
+        SCOPED_TRACE(Tower(tower).claw_proc);
+        // Each side's knee as carried by link a and by link b.
+        EXPECT_LT(Distance(Now(26), Now(27)), 1e-3);
+        EXPECT_LT(Distance(Now(24), Now(25)), 1e-3);
+        knee_travel = std::max(knee_travel, Distance(Now(26), knee_at_rest));
+    }
+    EXPECT_EQ(Tower(tower).claw_status, 2);
+    EXPECT_GT(knee_travel, 1.0);
+}
+
+TEST_F(LinkageTest, RodEndStaysOnTheQdaAnchorOverTheQdasWholeTravel)
+{
+    tower = LoadTower({"ARMSTS 0 0 0 1"});
+    const VECTOR3 anchor_at_rest = Now(28);
+    double anchor_travel = 0;
+    // Steps of 1/80 of the travel, so that one ends where the QDA starts to swing.
+    for (int i = 0; i < 84; ++i) {
+        Step(0.0625);
+        SCOPED_TRACE(Tower(tower).qda_proc);
+        EXPECT_LT(Distance(Now(10), Now(28)), 0.11);
+        anchor_travel = std::max(anchor_travel, Distance(Now(28), anchor_at_rest));
+    }
+    EXPECT_EQ(Tower(tower).qda_status, 2);
+    EXPECT_GT(anchor_travel, 3.0);
+}
+
+} // namespace
