@@ -26,8 +26,9 @@ enum KeyModifier : unsigned {
     MOD_RALT = 1u << 5,
 };
 
-// What pressKey and releaseKey return when no vessel received the key (no focus vessel, or
-// an input box is open). Otherwise they return the vessel's clbkConsumeBufferedKey result.
+// What pressKey and releaseKey return when no vessel received the key: there is no focus
+// vessel (the host handles the key), or an input box is open (the box takes it, nobody else
+// hears it). Otherwise they return the vessel's clbkConsumeBufferedKey result.
 constexpr int KEY_NOT_DELIVERED = -1;
 
 // A key event goes to the focus vessel at once, with a 256-byte keyboard state in which

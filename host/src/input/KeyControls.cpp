@@ -13,8 +13,12 @@ int keyEvent(Sim &sim, DWORD key, bool down, unsigned modifiers)
     World *w = worldOf(sim);
     if (!w)
         return KEY_NOT_DELIVERED;
-    // While a box is open it takes the typing; the vessel hears nothing.
-    VesselRecord *focus = w->ui.box.isOpen() ? nullptr : record(w->focus());
+    // While a box is open it takes the typing; neither vessel nor host hears the key.
+    if (w->ui.box.isOpen()) {
+        w->ui.keyboard.typed(key, down);
+        return KEY_NOT_DELIVERED;
+    }
+    VesselRecord *focus = record(w->focus());
     return w->ui.keyboard.event(focus ? focus->iface2() : nullptr, key, down, modifiers);
 }
 

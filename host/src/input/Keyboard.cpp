@@ -33,12 +33,19 @@ void Keyboard::fillState(unsigned modifiers, char *state) const
             state[m.key] = kKeyHeld;
 }
 
-int Keyboard::event(VESSEL2 *vessel, DWORD key, bool down, unsigned modifiers)
+void Keyboard::typed(DWORD key, bool down)
 {
     if (key < kKeyStateSize)
         held_[key] = down;
-    if (!vessel)
+}
+
+int Keyboard::event(VESSEL2 *vessel, DWORD key, bool down, unsigned modifiers)
+{
+    typed(key, down);
+    if (!vessel) {
+        unconsumed_.push_back(HostKey{key, down, modifiers});
         return KEY_NOT_DELIVERED;
+    }
     char state[kKeyStateSize];
     fillState(modifiers, state);
     const int result = vessel->clbkConsumeBufferedKey(key, down, state);

@@ -19,9 +19,11 @@ constexpr char kKeyHeld = static_cast<char>(0x80);
 class Keyboard
 {
 public:
-    // Updates the held keys and hands the event to the vessel (null: none to hand it to);
-    // a key the vessel does not consume is recorded for the host.
+    // Updates the held keys and hands the event to the vessel; a key that no vessel
+    // consumes (or that finds none) is recorded for the host.
     int event(VESSEL2 *vessel, DWORD key, bool down, unsigned modifiers);
+    // A key typed into the open input box: held or released, and nothing more.
+    void typed(DWORD key, bool down);
 
     const std::vector<HostKey> &unconsumed() const { return unconsumed_; }
     void clearUnconsumed() { unconsumed_.clear(); }

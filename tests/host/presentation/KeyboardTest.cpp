@@ -85,15 +85,21 @@ TEST_F(Keyboard, UnconsumedKeysGoToTheHost)
     EXPECT_TRUE(standin::unconsumedKeys(*sim).empty());
 }
 
-TEST_F(Keyboard, NoFocusVesselOrAnOpenBoxDeliversNothing)
+TEST_F(Keyboard, OpenBoxOrMissingFocusKeepsKeysFromVessels)
 {
     standin::tapKey(*sim, fixture::kBoxKey); // opens the fixture's box
     ASSERT_TRUE(standin::inputBox(*sim).open);
     const std::size_t calls = Fixture(h).keys.size();
     EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), standin::KEY_NOT_DELIVERED);
     EXPECT_EQ(Fixture(h).keys.size(), calls);
+    EXPECT_TRUE(standin::unconsumedKeys(*sim).empty()) << "the host does not hear it either";
     ASSERT_TRUE(standin::dismissInputBox(*sim));
     EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), 1);
+
+    sim->setFocus(nullptr);
+    EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_G), standin::KEY_NOT_DELIVERED);
+    ASSERT_EQ(standin::unconsumedKeys(*sim).size(), 1u) << "without a focus vessel the host has it";
+    EXPECT_EQ(standin::unconsumedKeys(*sim)[0].key, DWORD(OAPI_KEY_G));
 }
 
 TEST_F(Keyboard, SendBufferedKeyReachesThatVesselAtOnce)
