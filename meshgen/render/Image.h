@@ -14,7 +14,7 @@ struct Image {
     std::vector<std::uint8_t> rgb; // width * height * 3
 };
 
-// The picture as a PNG file's bytes (8-bit RGB, uncompressed deflate blocks).
+// The picture as a PNG file's bytes (8-bit RGB).
 std::vector<std::uint8_t> EncodePng(const Image &image);
 bool WritePng(const std::string &path, const Image &image);
 

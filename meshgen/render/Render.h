@@ -32,10 +32,11 @@ struct Camera {
     double fov_deg = 50; // horizontal field of view
 };
 
-// A named camera looking at the tower.
+// A named camera looking at the tower, and the size of its picture.
 struct View {
     std::string name;
     Camera camera;
+    int width = 800, height = 600;
 };
 
 // The fixed views: "overview", "arms", "qda", "plan".

@@ -6,10 +6,14 @@ namespace towerrender
 const std::vector<View> &TowerViews()
 {
     static const std::vector<View> views = {
-        {"overview", {{175, 95, 200}, {0, 70, -15}, {0, 1, 0}, 50}},
-        {"arms", {{48, 158, 42}, {0, 132, -8}, {0, 1, 0}, 60}},
-        {"qda", {{34, 52, 24}, {4, 27, -16}, {0, 1, 0}, 62}},
-        {"plan", {{0, 320, -12}, {0, 0, -12}, {0, 0, 1}, 40}},
+        // The whole tower, upright in a tall picture, from the front right.
+        {"overview", {{118, 78, 128}, {0, 72, -15}, {0, 1, 0}, 40}, 600, 800},
+        // The top of the tower: carriage, cable, catch arms.
+        {"arms", {{48, 158, 42}, {0, 132, -8}, {0, 1, 0}, 60}, 800, 600},
+        // The QDA, its claw and links, the drive cylinder and the mount.
+        {"qda", {{34, 52, 24}, {4, 27, -16}, {0, 1, 0}, 62}, 800, 600},
+        // Straight down on the site, +z up the picture.
+        {"plan", {{0, 320, -12}, {0, 0, -12}, {0, 0, 1}, 40}, 800, 600},
     };
     return views;
 }

@@ -16,7 +16,6 @@
 namespace
 {
 
-constexpr int kWidth = 800, kHeight = 600;
 constexpr double kSettleStep_s = 0.01; // one pre-step, so the linkage solves run
 const char kTower[] = "Vardon";
 
@@ -27,7 +26,8 @@ bool DrawViews(const standin::Mesh &mesh, const std::string &prefix,
     towerrender::AddGround(tris);
     for (const towerrender::View *v : views) {
         std::string path = prefix + v->name + ".png";
-        if (!towerrender::WritePng(path, towerrender::Render(tris, v->camera, kWidth, kHeight))) {
+        if (!towerrender::WritePng(path,
+                                   towerrender::Render(tris, v->camera, v->width, v->height))) {
             std::fprintf(stderr, "vardon-render: cannot write %s\n", path.c_str());
             return false;
         }
