@@ -6,6 +6,7 @@
 #include "vessels/Motion.h"
 #include "vessels/VesselRecord.h"
 
+#include <cmath>
 #include <string>
 
 namespace standin
@@ -29,6 +30,13 @@ std::string triple(const VECTOR3 &v, double scale)
            fixed(v.z * scale, kStateDecimals);
 }
 
+// A heading as a compass reads it, 0 to 360 degrees.
+double compassDegrees(double rad)
+{
+    const double d = std::fmod(rad * kDegPerRad, 360.0);
+    return d < 0 ? d + 360.0 : d;
+}
+
 int indexOf(const std::vector<std::unique_ptr<AttachPoint>> &list, ATTACHMENTHANDLE h)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -46,7 +54,7 @@ void writeDefaultState(const World &w, const VesselRecord &v, FILEHANDLE scn)
         put(scn, "POS",
             fixed(v.lng * kDegPerRad, kPlaceDecimals) + " " +
                 fixed(v.lat * kDegPerRad, kPlaceDecimals));
-        put(scn, "HEADING", fixed(headingOf(v) * kDegPerRad, kHeadingDecimals));
+        put(scn, "HEADING", fixed(compassDegrees(headingOf(v)), kHeadingDecimals));
         put(scn, "ALT", fixed(v.alt, kAltDecimals));
         put(scn, "AROT", triple(toEuler(v.rot), kDegPerRad));
     } else {

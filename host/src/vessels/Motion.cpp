@@ -144,8 +144,11 @@ void pin(const World &w, VesselRecord &v)
 
 double headingOf(const VesselRecord &v)
 {
-    const VECTOR3 f = column(v.surf_rot, 2); // forward in horizon axes
-    return std::atan2(f.x, f.z);
+    // Forward in horizon axes; with the nose (nearly) straight up or down, the vessel's top
+    // tells the heading instead.
+    constexpr double kVerticalNose = 1e-3;
+    const VECTOR3 f = column(v.surf_rot, 2), top = column(v.surf_rot, 1);
+    return std::hypot(f.x, f.z) > kVerticalNose ? std::atan2(f.x, f.z) : std::atan2(top.x, top.z);
 }
 
 void setHeading(VesselRecord &v, double heading)
@@ -164,12 +167,7 @@ void updatePlace(const World &w, VesselRecord &v)
 void land(const World &w, VesselRecord &v, double alt)
 {
     updatePlace(w, v);
-    // Stand upright, facing where the nose pointed along the ground.
-    const VECTOR3 f = column(v.surf_rot, 2);
-    const VECTOR3 b = column(v.surf_rot, 1);
-    const bool nose_level = std::hypot(f.x, f.z) > 1e-6;
-    // A nose pointing straight up or down: the top of the vessel tells the heading.
-    setHeading(v, nose_level ? std::atan2(f.x, f.z) : std::atan2(b.x, b.z));
+    setHeading(v, headingOf(v)); // upright, facing where it faced along the ground
     v.alt = alt;
     v.landed = true;
     pin(w, v);

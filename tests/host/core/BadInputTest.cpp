@@ -1,0 +1,87 @@
+// Files the host cannot read give one message naming the file and line, and leave the
+// world as it was.
+#include "Orbitersdk.h"
+#include "SimFolder.h"
+#include "standin/Sim.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct BadFile {
+    const char *what;
+    std::string ships; // the BEGIN_SHIPS section's body (line 11 is its first line)
+    int line;          // the line the message must name (0: the file itself)
+    const char *file;  // the file it must name: "" for the scenario
+};
+
+const std::string kLong(300, 'x');
+
+class BadScenario : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(BadScenario, IsRefusedWithFileAndLine)
+{
+    SimFolder folder;
+    folder.write("Config/Vessels/Heavy.cfg", "; heavy\nMass = heavy\n");
+    folder.write("Config/Vessels/Open.cfg", "Mass = 1\nBEGIN_ATTACHMENT\nC 0 0 0 0 0 1 0 1 0 X\n");
+    folder.write("Config/Vessels/Short.cfg", "BEGIN_ATTACHMENT\nC 0 0 0 0 0 1 X\nEND_ATTACHMENT\n");
+    standin::Sim sim(folder.root());
+    const OBJHANDLE keeper = sim.createVessel("Keeper", "Probe");
+    const std::string scn = folder.scenario("Scenarios/bad.scn", GetParam().ships);
+    std::string error;
+    EXPECT_FALSE(sim.loadScenario(scn, &error));
+    const std::string file =
+        *GetParam().file ? folder.path(GetParam().file) : folder.path("Scenarios/bad.scn");
+    EXPECT_NE(error.find(file + ":" + std::to_string(GetParam().line) + ": "), std::string::npos)
+        << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    // Nothing of the file is kept; the world that was there still is.
+    ASSERT_EQ(sim.vessels().size(), 1u);
+    EXPECT_EQ(sim.vessels()[0], keeper);
+    EXPECT_EQ(oapiGetVesselCount(), 1u);
+    EXPECT_EQ(sim.logLines().back(), error);
+    sim.step(0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadScenario,
+    ::testing::Values(
+        BadFile{"block without END", "A:Block\n  STATUS Landed Earth\n", 11, ""},
+        BadFile{"unknown class", "A:Block\nEND\nB:Nothing\nEND\n", 13, ""},
+        BadFile{"header without class", "Lonely\nEND\n", 11, ""},
+        BadFile{"bad number", "A:Probe\n  STATUS Landed Earth\n  POS east 12\nEND\n", 13, ""},
+        BadFile{"unknown status", "A:Block\n  STATUS Sleeping Earth\nEND\n", 12, ""},
+        BadFile{"line too long", "A:Probe\n  PROBE_WORD " + kLong + "\nEND\n", 12, ""},
+        BadFile{"two of a name", "A:Block\nEND\na:Block\nEND\n", 13, ""},
+        BadFile{"attached to nothing", "A:Rocket\n  ATTACHED 0:0,Nobody\nEND\n", 12, ""},
+        BadFile{"attached to no point", "A:Block\nEND\nB:Block\n  ATTACHED 0:4,A\nEND\n", 14, ""},
+        BadFile{"bad class file", "A:Heavy\nEND\n", 2, "Config/Vessels/Heavy.cfg"},
+        BadFile{"open attachment block", "A:Open\nEND\n", 2, "Config/Vessels/Open.cfg"},
+        BadFile{"short attachment line", "A:Short\nEND\n", 2, "Config/Vessels/Short.cfg"}),
+    [](const auto &i) {
+        std::string n;
+        for (const char *c = i.param.what; *c; ++c)
+            n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return n;
+    });
+
+TEST(BadInput, AMissingFileAnOpenSectionOrABadDateIsRefused)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    std::string error;
+    EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/none.scn"), &error));
+    EXPECT_NE(error.find(folder.path("Scenarios/none.scn")), std::string::npos) << error;
+    folder.write("Scenarios/date.scn", "BEGIN_ENVIRONMENT\n  Date MJD soon\nEND_ENVIRONMENT\n");
+    EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/date.scn"), &error));
+    EXPECT_NE(error.find("date.scn:2: "), std::string::npos) << error;
+    folder.write("Scenarios/open.scn", "BEGIN_DESC\nx\nEND_DESC\nBEGIN_SHIPS\nA:Block\nEND\n");
+    EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/open.scn"), &error));
+    EXPECT_NE(error.find("open.scn:4: "), std::string::npos) << error;
+    EXPECT_TRUE(sim.vessels().empty());
+}
+
+} // namespace

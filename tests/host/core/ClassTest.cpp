@@ -1,0 +1,123 @@
+// Vessel classes: from a module in the simulator's order, from a class file alone, and
+// what happens when a class's module is missing or is no vessel module.
+#include "Orbitersdk.h"
+#include "SimFolder.h"
+#include "standin/Sim.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+using Events = std::vector<std::string>;
+
+bool logHas(const standin::Sim &sim, const std::string &a, const std::string &b)
+{
+    for (const std::string &l : sim.logLines())
+        if (l.find(a) != std::string::npos && l.find(b) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(Classes, AModuleClassIsBuiltInTheSimulatorsOrder)
+{
+    SimFolder folder;
+    const std::string scn =
+        folder.scenario("Scenarios/two.scn", "A:Probe\n  STATUS Landed Earth\nEND\n"
+                                             "B:probe\n  STATUS Landed Earth\n  POS 1 1\nEND\n");
+    {
+        standin::Sim sim(folder.root());
+        ASSERT_TRUE(sim.loadScenario(scn));
+        const OBJHANDLE a = sim.vesselByName("A"), b = sim.vesselByName("B");
+        // Every vessel is made and read before any post-creation; visuals come last.
+        const std::vector<std::string> &order = sim.logLines();
+        auto at = [&](OBJHANDLE h, const char *e) {
+            char prefix[64];
+            std::snprintf(prefix, sizeof prefix, "probe %p %s", h, e);
+            return std::find(order.begin(), order.end(), prefix) - order.begin();
+        };
+        const char *steps[] = {"init", "caps", "load"};
+        for (int i = 0; i + 1 < 3; ++i)
+            EXPECT_LT(at(a, steps[i]), at(a, steps[i + 1]));
+        EXPECT_LT(at(a, "load"), at(b, "init"));
+        EXPECT_LT(at(b, "load"), at(a, "post"));
+        EXPECT_LT(at(a, "post"), at(b, "post"));
+        EXPECT_LT(at(b, "post"), at(a, "visual"));
+        EXPECT_LT(at(a, "visual"), at(b, "visual"));
+        EXPECT_EQ(probeEvents(sim, b), (Events{"init", "caps", "load", "post", "visual"}));
+
+        sim.step(0.1); // then a pre-step before the motion, a post-step after it
+        EXPECT_EQ(probeEvents(sim, a).back(), "poststep");
+
+        standin::VesselInfo info;
+        ASSERT_TRUE(standin::vesselInfo(sim, a, info));
+        EXPECT_EQ(info.empty_mass, 1500); // the class file's Mass overrides the module's
+        EXPECT_EQ(info.size, 7);          // the module's, the class file has none
+        EXPECT_EQ(info.touchdown.size(), 3u);
+        EXPECT_NEAR(info.altitude_m, 2, 1e-6); // standing on its touchdown points
+        EXPECT_EQ(sim.vesselInterface(a)->Version(), 2);
+    }
+    // The Sim's end releases every module object through ovcExit.
+    const std::string log = folder.read("Orbiter.log");
+    size_t exits = 0;
+    for (size_t p = log.find(" exit\n"); p != std::string::npos; p = log.find(" exit\n", p + 1))
+        ++exits;
+    EXPECT_EQ(exits, 2u);
+}
+
+TEST(Classes, AClassFileAloneDefinesAVessel)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    const OBJHANDLE h = sim.createVessel("R", "Rocket");
+    ASSERT_NE(h, nullptr);
+    standin::VesselInfo info;
+    ASSERT_TRUE(standin::vesselInfo(sim, h, info));
+    EXPECT_EQ(info.cls, "Rocket");
+    EXPECT_EQ(info.empty_mass, 1000);
+    EXPECT_EQ(info.propellant_mass, 500);
+    EXPECT_EQ(info.size, 3);
+    ASSERT_EQ(info.attachments.size(), 2u);
+    EXPECT_TRUE(info.attachments[0].toparent);
+    EXPECT_EQ(info.attachments[0].id, "LP");
+    EXPECT_EQ(info.attachments[1].id, "NOSE");
+    VESSEL *v = sim.vesselInterface(h);
+    EXPECT_EQ(v->Version(), 2); // the host's own VESSEL3
+    EXPECT_EQ(v->GetHandle(), h);
+    EXPECT_EQ(oapiGetVesselInterface(h), v);
+}
+
+struct BrokenModule {
+    const char *cls, *why;
+};
+
+class BrokenModules : public ::testing::TestWithParam<BrokenModule>
+{
+};
+
+TEST_P(BrokenModules, GivePlainVesselsAndSayWhy)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    const OBJHANDLE h = sim.createVessel("V", GetParam().cls);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(sim.vesselInterface(h)->GetMass(), 10);
+    EXPECT_TRUE(logHas(sim, "Vessel V", GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, BrokenModules,
+                         ::testing::Values(BrokenModule{"Ghost", "Modules/nowhere.so"},
+                                           BrokenModule{"NoInit", "exports no ovcInit"}),
+                         [](const auto &i) { return std::string(i.param.cls); });
+
+TEST(Classes, AnUnknownClassIsAnError)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    std::string error;
+    EXPECT_EQ(sim.createVessel("V", "Nothing", standin::VesselStart(), &error), nullptr);
+    EXPECT_NE(error.find("Config/Vessels/Nothing.cfg"), std::string::npos) << error;
+    EXPECT_TRUE(sim.vessels().empty());
+    EXPECT_EQ(sim.createVessel("", "Block", standin::VesselStart(), &error), nullptr);
+}
+} // namespace

@@ -1,0 +1,137 @@
+// Positions and directions between a vessel's frame, the global frame and the horizon.
+#include "Orbitersdk.h"
+#include "SimFolder.h"
+#include "TestMath.h"
+#include "standin/Sim.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadius = 6.37101e6;
+
+class Frames : public ::testing::Test
+{
+protected:
+    SimFolder folder;
+    standin::Sim sim{folder.root()};
+
+    OBJHANDLE landed(const char *name, double heading)
+    {
+        standin::VesselStart s;
+        s.longitude_deg = 30;
+        s.latitude_deg = -12;
+        s.heading_deg = heading;
+        return sim.createVessel(name, "Block", s);
+    }
+    OBJHANDLE orbiting(const char *name, VECTOR3 rvel, VECTOR3 arot = _V(0, 0, 0))
+    {
+        standin::VesselStart s;
+        s.landed = false;
+        s.rpos = _V(kRadius + 4e5, 0, 0);
+        s.rvel = rvel;
+        s.arot = arot;
+        return sim.createVessel(name, "Block", s);
+    }
+    VESSEL *v(OBJHANDLE h) { return sim.vesselInterface(h); }
+    // A vessel-frame direction seen in global axes.
+    VECTOR3 direction(OBJHANDLE h, VECTOR3 local)
+    {
+        VECTOR3 g, o;
+        v(h)->Local2Global(local, g);
+        v(h)->GetGlobalPos(o);
+        return sub(g, o);
+    }
+};
+
+TEST_F(Frames, LocalAndGlobalRoundTrip)
+{
+    const OBJHANDLE hs[] = {landed("L", 33), orbiting("F", _V(0, 0, 7000), _V(0.3, -1.1, 2.0))};
+    const VECTOR3 points[] = {_V(0, 0, 0), _V(1, 2, 3), _V(-250, 40, 1e4)};
+    for (OBJHANDLE h : hs)
+        for (const VECTOR3 &p : points) {
+            VECTOR3 g, back;
+            v(h)->Local2Global(p, g);
+            v(h)->Global2Local(g, back);
+            EXPECT_VEC_NEAR(back, p, 1e-3); // global coordinates are of order 1e11 m
+            EXPECT_NEAR(len(direction(h, p)), len(p), 1e-3);
+        }
+}
+
+TEST_F(Frames, RotationsFollowTheLeftHandedConvention)
+{
+    // AROT (0, 90 deg, 0) turns +z toward +x; (0, 0, 90 deg) turns +x toward +y.
+    const OBJHANDLE about_y = orbiting("Y", _V(0, 0, 0), _V(0, kPi / 2, 0));
+    const OBJHANDLE about_z = orbiting("Z", _V(0, 0, 0), _V(0, 0, kPi / 2));
+    EXPECT_VEC_NEAR(direction(about_y, _V(0, 0, 1)), _V(1, 0, 0), 1e-4);
+    EXPECT_VEC_NEAR(direction(about_z, _V(1, 0, 0)), _V(0, 1, 0), 1e-4);
+}
+
+TEST_F(Frames, HeadingTurnsTheNoseFromNorthTowardEast)
+{
+    // A vessel of heading 0 stands in horizon axes: x east, y up, z north.
+    const OBJHANDLE north = landed("N", 0), east = landed("E", 90);
+    VECTOR3 nose_global, nose_in_horizon, o;
+    v(east)->Local2Global(_V(0, 0, 1000), nose_global);
+    v(east)->GetGlobalPos(o);
+    VECTOR3 origin;
+    v(north)->Global2Local(o, origin);
+    v(north)->Global2Local(nose_global, nose_in_horizon);
+    EXPECT_VEC_NEAR(sub(nose_in_horizon, origin), _V(1000, 0, 0), 1e-2);
+}
+
+TEST_F(Frames, RelativePositionsAndGravityReference)
+{
+    const OBJHANDLE a = landed("A", 0);
+    VECTOR3 from_planet, from_sun, global;
+    v(a)->GetRelativePos(sim.planet(), from_planet);
+    v(a)->GetRelativePos(sim.sun(), from_sun);
+    v(a)->GetGlobalPos(global);
+    EXPECT_NEAR(len(from_planet), kRadius, 1e-3); // no touchdown points: frame on the ground
+    EXPECT_VEC_NEAR(from_sun, global, 1e-6);
+    EXPECT_EQ(v(a)->GetGravityRef(), sim.planet());
+    EXPECT_DOUBLE_EQ(oapiGetMass(sim.planet()), 5.973698968e24);
+}
+
+struct AirCase {
+    const char *name;
+    VECTOR3 over_surface; // velocity over the ground, global axes, at a point on global +x
+    VECTOR3 horizon;      // expected: x east, y up, z north
+};
+
+class Airspeed : public Frames, public ::testing::WithParamInterface<AirCase>
+{
+};
+
+TEST_P(Airspeed, HorizonAxesAreEastUpNorth)
+{
+    // On the global +x axis, east is global +z, up global +x and north global +y.
+    const double spin = 2 * kPi / 86164.1;
+    const VECTOR3 ground = _V(0, 0, spin * (kRadius + 4e5));
+    const VECTOR3 g = GetParam().over_surface;
+    const OBJHANDLE h = orbiting("F", _V(ground.x + g.x, ground.y + g.y, ground.z + g.z));
+    VECTOR3 a;
+    ASSERT_TRUE(v(h)->GetAirspeedVector(FRAME_HORIZON, a));
+    EXPECT_VEC_NEAR(a, GetParam().horizon, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, Airspeed,
+                         ::testing::Values(AirCase{"East", _V(0, 0, 100), _V(100, 0, 0)},
+                                           AirCase{"Up", _V(50, 0, 0), _V(0, 50, 0)},
+                                           AirCase{"South", _V(0, -20, 0), _V(0, 0, -20)}),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+TEST_F(Frames, ALandedVesselHasNoAirspeedAndAnUnknownFrameIsRefused)
+{
+    const OBJHANDLE h = landed("L", 10);
+    for (REFFRAME f : {FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON}) {
+        VECTOR3 a = _V(9, 9, 9);
+        EXPECT_TRUE(v(h)->GetAirspeedVector(f, a));
+        EXPECT_VEC_NEAR(a, _V(0, 0, 0), 0);
+    }
+    VECTOR3 a = _V(9, 9, 9);
+    EXPECT_FALSE(v(h)->GetAirspeedVector(REFFRAME(7), a));
+    EXPECT_VEC_NEAR(a, _V(0, 0, 0), 0);
+}
+} // namespace

@@ -1,0 +1,126 @@
+// Free vessels under gravity and their engine; landed vessels stay put until they lift off.
+#include "Orbitersdk.h"
+#include "SimFolder.h"
+#include "TestMath.h"
+#include "standin/Sim.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double kRadius = 6.37101e6;
+constexpr double kGM = 6.67430e-11 * 5.973698968e24;
+constexpr double kThrust = 30000, kIsp = 2000, kEmpty = 1000, kFuel = 500; // Rocket.cfg
+
+class Motion : public ::testing::Test
+{
+protected:
+    SimFolder folder;
+    standin::Sim sim{folder.root()};
+
+    OBJHANDLE orbiting(const char *cls, double r, VECTOR3 rvel)
+    {
+        standin::VesselStart s;
+        s.landed = false;
+        s.rpos = _V(r, 0, 0);
+        s.rvel = rvel;
+        return sim.createVessel(cls, cls, s);
+    }
+    double distance(OBJHANDLE h)
+    {
+        VECTOR3 p;
+        sim.vesselInterface(h)->GetRelativePos(sim.planet(), p);
+        return len(p);
+    }
+};
+
+TEST_F(Motion, AFreeVesselFallsAtTheLocalGravity)
+{
+    const double r = kRadius + 4e5;
+    const OBJHANDLE h = orbiting("Block", r, _V(0, 0, 0));
+    constexpr double kT = 10;
+    sim.run(kT, 0.1);
+    EXPECT_NEAR(r - distance(h), 0.5 * kGM / (r * r) * kT * kT, 0.01);
+}
+
+TEST_F(Motion, ACircularOrbitKeepsItsRadius)
+{
+    const double r = kRadius + 4e5;
+    const OBJHANDLE h = orbiting("Block", r, _V(0, 0, std::sqrt(kGM / r)));
+    const double period = 2 * 3.14159265358979323846 * std::sqrt(r * r * r / kGM);
+    for (double t = 0; t < period; t += 60) {
+        sim.run(60, 1);
+        ASSERT_NEAR(distance(h), r, 50) << "at " << t << " s";
+    }
+}
+
+TEST_F(Motion, TheMainEngineThrustsAlongZAndBurnsItsPropellant)
+{
+    const OBJHANDLE h = orbiting("Rocket", kRadius + 4e5, _V(0, 0, 7600));
+    VESSEL *v = sim.vesselInterface(h);
+    VECTOR3 t = _V(1, 1, 1);
+    EXPECT_FALSE(v->GetThrustVector(t)); // no force evaluated yet
+    EXPECT_VEC_NEAR(t, _V(0, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(v->GetMass(), kEmpty + kFuel);
+
+    sim.setThrottle(h, 1);
+    sim.step(1);
+    ASSERT_TRUE(v->GetThrustVector(t));
+    EXPECT_VEC_NEAR(t, _V(0, 0, kThrust), 1e-9);
+    EXPECT_NEAR(v->GetMass(), kEmpty + kFuel - kThrust / kIsp, 1e-9);
+
+    sim.run(kFuel / (kThrust / kIsp), 1); // burns dry
+    EXPECT_FALSE(v->GetThrustVector(t));
+    EXPECT_DOUBLE_EQ(v->GetMass(), kEmpty);
+
+    sim.setThrottle(h, 0);
+    EXPECT_DOUBLE_EQ(sim.throttle(h), 0);
+}
+
+TEST_F(Motion, ALandedVesselLiftsOffOnlyWhenItsThrustBeatsItsWeight)
+{
+    standin::VesselStart s;
+    const OBJHANDLE h = sim.createVessel("R", "Rocket", s);
+    // Lying on the ground its thrust is horizontal and lifts nothing.
+    sim.setThrottle(h, 1);
+    sim.run(5, 0.1);
+    standin::VesselInfo info;
+    standin::vesselInfo(sim, h, info);
+    EXPECT_TRUE(info.landed);
+    EXPECT_NEAR(info.altitude_m, 0, 1e-6);
+
+    // Standing on a pad, nose up, it climbs.
+    const OBJHANDLE pad = sim.createVessel("Pad", "Block", s);
+    VESSEL *p = sim.vesselInterface(pad);
+    VESSEL *r = sim.vesselInterface(h);
+    ASSERT_TRUE(
+        p->AttachChild(h, p->GetAttachmentHandle(false, 0), r->GetAttachmentHandle(true, 0)));
+    sim.step(0.1);
+    ASSERT_TRUE(p->DetachChild(p->GetAttachmentHandle(false, 0)));
+    sim.run(10, 0.1);
+    standin::vesselInfo(sim, h, info);
+    EXPECT_FALSE(info.landed);
+    EXPECT_GT(info.altitude_m, 100);
+}
+
+TEST_F(Motion, AnAttachedChildsEngineThrustsButDoesNotMoveIt)
+{
+    standin::VesselStart s;
+    const OBJHANDLE pad = sim.createVessel("Pad", "Block", s);
+    const OBJHANDLE h = sim.createVessel("R", "Rocket", s);
+    VESSEL *p = sim.vesselInterface(pad), *r = sim.vesselInterface(h);
+    ASSERT_TRUE(
+        p->AttachChild(h, p->GetAttachmentHandle(false, 0), r->GetAttachmentHandle(true, 0)));
+    sim.setThrottle(h, 1);
+    sim.run(5, 0.1);
+    VECTOR3 t, rocket_pos, rel;
+    EXPECT_TRUE(r->GetThrustVector(t));
+    EXPECT_NEAR(t.z, kThrust, 1e-9);
+    // Pad point 1 m up, the rocket's point 5 m behind its origin: the rocket's origin 6 m up.
+    r->GetGlobalPos(rocket_pos);
+    p->Global2Local(rocket_pos, rel);
+    EXPECT_VEC_NEAR(rel, _V(0, 6, 0), 1e-3);
+    EXPECT_EQ(r->GetAttachmentStatus(r->GetAttachmentHandle(true, 0)), pad);
+}
+} // namespace

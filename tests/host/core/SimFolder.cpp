@@ -1,0 +1,97 @@
+#include "SimFolder.h"
+
+#include "standin/Sim.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The classes every test may use: a module class, cfg-only classes, and broken ones.
+const struct {
+    const char *file, *text;
+} kClasses[] = {
+    {"Probe.cfg", "; a class with a module\nModule = probe\nMass = 1500\n"
+                  "BEGIN_ATTACHMENT\nC 0 0 5  0 0 1  0 1 0  CFGC\nEND_ATTACHMENT\n"},
+    {"Rocket.cfg", "Mass = 1000 ; kg\nSize = 3\nFuelMass = 500\nIsp = 2000\n"
+                   "MaxMainThrust = 30000\nBEGIN_ATTACHMENT\nP 0 0 -5  0 0 -1  0 1 0  LP\n"
+                   "C 0 0 5  0 0 1  0 1 0  NOSE\nEND_ATTACHMENT\n"},
+    {"Block.cfg", "mass = 100\nBEGIN_ATTACHMENT\nP 0 -1 0  0 -1 0  0 0 1  UNDER\n"
+                  "C 0 1 0  0 1 0  0 0 1  ON\nEND_ATTACHMENT\n"},
+    {"Ghost.cfg", "Module = nowhere\nMass = 10\n"},
+    {"NoInit.cfg", "Module = noinit\nMass = 10\n"},
+};
+
+void copyModule(const char *from, const std::string &to)
+{
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+} // namespace
+
+SimFolder::SimFolder()
+{
+    std::string tmpl = (fs::temp_directory_path() / "standin-core-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    root_ = tmpl;
+    for (const char *d : {"Modules", "Config/Vessels", "Meshes", "Scenarios"})
+        fs::create_directories(path(d));
+    for (const auto &c : kClasses)
+        write(std::string("Config/Vessels/") + c.file, c.text);
+    copyModule(PROBE_MODULE, path("Modules/probe.so"));
+    copyModule(NOINIT_MODULE, path("Modules/noinit.so"));
+}
+
+SimFolder::~SimFolder()
+{
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+std::string SimFolder::write(const std::string &rel, const std::string &text) const
+{
+    const std::string p = path(rel);
+    fs::create_directories(fs::path(p).parent_path());
+    std::ofstream(p) << text;
+    return p;
+}
+
+std::string SimFolder::read(const std::string &rel) const
+{
+    std::ifstream in(path(rel));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string SimFolder::scenario(const std::string &rel, const std::string &ships,
+                                const std::string &focus, double mjd) const
+{
+    char date[64];
+    std::snprintf(date, sizeof date, "%.6f", mjd);
+    std::string text = "BEGIN_DESC\nA test.\nEND_DESC\n\nBEGIN_ENVIRONMENT\n  System Sol\n"
+                       "  Date MJD " +
+                       std::string(date) + "\nEND_ENVIRONMENT\n\n";
+    if (!focus.empty())
+        text += "BEGIN_FOCUS\n  Ship " + focus + "\nEND_FOCUS\n\n";
+    text += "BEGIN_SHIPS\n" + ships + "END_SHIPS\n";
+    return write(rel, text);
+}
+
+std::vector<std::string> probeEvents(const standin::Sim &sim, OBJHANDLE h)
+{
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "probe %p ", h);
+    const std::string p = prefix;
+    std::vector<std::string> out;
+    for (const std::string &l : sim.logLines())
+        if (l.compare(0, p.size(), p) == 0)
+            out.push_back(l.substr(p.size()));
+    return out;
+}
