@@ -28,12 +28,16 @@ protected:
         EXPECT_TRUE(record.vessel_called);
         EXPECT_TRUE(record.result);
         std::vector<HudText> lines;
+        bool host_drew = false;
         for (const HudText &t : record.texts) {
-            if (t.host)
+            if (t.host) {
+                host_drew = true;
                 EXPECT_TRUE(lines.empty()) << "host text drawn over the help lines";
-            else
+            } else {
                 lines.push_back(t);
+            }
         }
+        EXPECT_TRUE(host_drew) << "the host's standard HUD was not drawn";
         return lines;
     }
 
