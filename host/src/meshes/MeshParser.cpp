@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <istream>
-#include <sstream>
 
 namespace standin
 {
@@ -65,14 +64,25 @@ private:
     std::string error_;
 };
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // Whitespace-separated fields of one line.
 std::vector<std::string> fields(const std::string &line)
 {
-    std::istringstream s(line);
     std::vector<std::string> out;
-    std::string f;
-    while (s >> f)
-        out.push_back(f);
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
+        if (i > start)
+            out.emplace_back(line, start, i - start);
+    }
     return out;
 }
 
