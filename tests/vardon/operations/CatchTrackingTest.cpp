@@ -1,0 +1,267 @@
+// Following a target with the arms and the carriage, and taking it on the catch point.
+#include "OperationsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vardon_test
+{
+namespace
+{
+constexpr double carriage_travel_m = 100;
+
+class CatchTracking : public OperationsTest
+{
+protected:
+    double CatchHeight() const { return catch_top_m - carriage_travel_m * tower().carriage_proc; }
+    // Where the host has the catch point now, tower frame.
+    VECTOR3 CatchPointSeen() const
+    {
+        VECTOR3 pos, dir, rot;
+        Iface(tower_h).GetAttachmentParams(tower().catch_attach, pos, dir, rot);
+        return pos;
+    }
+    // Carriage half-way down and paused, arms closed, catch mode still off. Closed arms keep
+    // a capture: arms standing open past 0.3 let it go again in the same step.
+    void CarriageHalfDown()
+    {
+        LowerCarriage(5);
+        ASSERT_NEAR(tower().carriage_proc, 0.5, 1e-6);
+        ASSERT_EQ(tower().arms_proc, 0);
+    }
+    // A hovering target straight ahead of the pivot at the arms' reach, dy above the catch
+    // point, so that the catch point stands right under it.
+    OBJHANDLE HoverAbove(double dy)
+    {
+        return HoverAt("Target", FromPivot(0, tower().arm_reach, CatchHeight() + dy));
+    }
+};
+
+struct EndStopCase : NamedCase {
+    double bearing_deg, reach_m;
+    double slew, arm_reach;
+};
+
+class SlewAndReach : public CatchTracking, public ::testing::WithParamInterface<EndStopCase>
+{
+};
+
+TEST_P(SlewAndReach, FollowWithinTheirStops)
+{
+    const EndStopCase &c = GetParam();
+    HoverAt("Target", FromPivot(c.bearing_deg, c.reach_m, 120));
+    PressCatch();
+    Step(0.1, 60);
+    // Global positions are good to some tens of micrometres.
+    EXPECT_NEAR(tower().slew_proc, c.slew, 1e-6);
+    EXPECT_NEAR(tower().arm_reach, c.arm_reach, 1e-4);
+    // The target hovers below the top: the carriage would rise, but stays at its top.
+    EXPECT_EQ(tower().carriage_proc, 0);
+    EXPECT_NEAR(CatchPointSeen().y, catch_top_m, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, SlewAndReach,
+                         ::testing::Values(EndStopCase{"bearing_plus_80", 80, 20, 1, 20},
+                                           EndStopCase{"bearing_minus_80", -80, 20, 0, 20},
+                                           EndStopCase{"bearing_30", 30, 20, 0.75, 20},
+                                           EndStopCase{"reach_5_m", 30, 5, 0.75, 8},
+                                           EndStopCase{"reach_40_m", -30, 40, 0.25, 28}),
+                         CaseName());
+
+struct ThresholdCase : NamedCase {
+    double dy_m;
+    bool carriage_moves, arms_close, captured;
+};
+
+class Thresholds : public CatchTracking, public ::testing::WithParamInterface<ThresholdCase>
+{
+};
+
+TEST_P(Thresholds, ActOnlyWithinTheirDistances)
+{
+    const ThresholdCase &c = GetParam();
+    CarriageHalfDown();
+    OBJHANDLE target = HoverAbove(c.dy_m);
+    const double carriage_before = tower().carriage_proc;
+    PressCatch();
+    Step(0.1);
+    EXPECT_EQ(tower().carriage_proc != carriage_before, c.carriage_moves);
+    // Commanded to close, the closed arms stay shut; otherwise they begin to open.
+    EXPECT_EQ(tower().arms_proc == 0, c.arms_close);
+    EXPECT_EQ(tower().catch_held, c.captured ? 1 : 0);
+    EXPECT_EQ(CatchPointVessel(), c.captured ? target : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catch, Thresholds,
+    ::testing::Values(ThresholdCase{"above_follow_height", 16.01, false, false, false},
+                      ThresholdCase{"within_follow_height", 15.99, true, false, false},
+                      ThresholdCase{"above_close_height", 9.01, true, false, false},
+                      ThresholdCase{"within_close_height", 8.99, true, true, false},
+                      ThresholdCase{"beyond_capture", 0.51, true, true, false},
+                      ThresholdCase{"within_capture", 0.49, false, false, true}),
+    CaseName());
+
+TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
+{
+    CarriageHalfDown();
+    OBJHANDLE lander = DropLander("Lander", FromPivot(0, 10, CatchHeight() + 12), 3);
+    PressCatch();
+    const double dt = 0.02;
+    for (int i = 0; i < 50; ++i) {
+        Steer(lander, 3);
+        const double before = tower().carriage_proc;
+        const double sink = SinkRate(lander);
+        Step(dt);
+        // The carriage comes up so that the target closes on it at 4 m/s.
+        EXPECT_NEAR(tower().carriage_rate, (sink - 4) / carriage_travel_m, 1e-12);
+        EXPECT_NEAR(tower().carriage_proc, before + dt * tower().carriage_rate, 1e-12);
+    }
+    EXPECT_LT(tower().carriage_proc, 0.5);
+}
+
+struct RefusalCase : NamedCase {
+    bool refuse;
+};
+
+class CaptureRefusal : public CatchTracking, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(CaptureRefusal, CountsAsHeldEitherWay)
+{
+    CarriageHalfDown();
+    // 0.6 m above: the first step raises the carriage 0.4 m toward it, the second captures it
+    // while the carriage rises, which ends the catch at once.
+    OBJHANDLE target = HoverAbove(0.6);
+    sim->setRefuseAttach(target, GetParam().refuse);
+    PressCatch();
+    Step(0.1);
+    ASSERT_EQ(tower().catch_held, 0);
+    Step(0.1);
+    EXPECT_EQ(tower().catch_held, 1);
+    EXPECT_EQ(CatchPointVessel(), GetParam().refuse ? nullptr : target);
+    EXPECT_EQ(tower().catch_enabled, 0);
+    EXPECT_EQ(tower().carriage_status, 4);
+    EXPECT_EQ(tower().slew_status, 6);
+    EXPECT_EQ(tower().carriage_rate, 0);
+    EXPECT_EQ(tower().capture_rate, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, CaptureRefusal,
+                         ::testing::Values(RefusalCase{"accepted", false},
+                                           RefusalCase{"refused", true}),
+                         CaseName());
+
+struct DeleteCase : NamedCase {
+    bool catch_on_when_pressed;
+};
+
+class HeldVesselOnB : public CatchTracking, public ::testing::WithParamInterface<DeleteCase>
+{
+};
+
+TEST_P(HeldVesselOnB, IsDeleted)
+{
+    CarriageHalfDown();
+    // Captured in the first step, before the carriage has a rate: the catch stays on. One
+    // more step 0.6 m up, captured while rising: the catch ends.
+    OBJHANDLE target = HoverAbove(GetParam().catch_on_when_pressed ? 0.3 : 0.6);
+    PressCatch();
+    Step(0.1, 2);
+    ASSERT_EQ(CatchPointVessel(), target);
+    ASSERT_EQ(tower().catch_enabled, GetParam().catch_on_when_pressed ? 1 : 0);
+    PressCatch();
+    EXPECT_EQ(tower().catch_held, 0);
+    EXPECT_EQ(tower().catch_enabled, GetParam().catch_on_when_pressed ? 0 : 1);
+    Step(0.1);
+    EXPECT_FALSE(sim->isVessel(target));
+    EXPECT_EQ(CatchPointVessel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, HeldVesselOnB,
+                         ::testing::Values(DeleteCase{"catch_mode_on", true},
+                                           DeleteCase{"catch_mode_off", false}),
+                         CaseName());
+
+TEST_F(CatchTracking, NominalCatchAndRelease)
+{
+    const double dt = 0.02, sink = 8;
+    OBJHANDLE lander = DropLander("Lander", FromPivot(20, 15, catch_top_m + 30), sink);
+    PressCatch();
+
+    bool followed = false, closing = false;
+    double capture_time = -1, complete_time = -1;
+    for (int i = 0; i < 2000 && complete_time < 0; ++i) {
+        const double t = i * dt;
+        if (tower().catch_held == 0)
+            Steer(lander, sink);
+        else
+            sim->setThrottle(lander, 0);
+        const VECTOR3 grapple = PointInTower(lander, "ARM");
+        const double dy = grapple.y - CatchHeight();
+        const double miss = Distance(grapple, CatchPointSeen());
+        const double carriage = tower().carriage_proc, arms = tower().arms_proc;
+        const int held = tower().catch_held;
+        Step(dt);
+        if (tower().catch_enabled == 0)
+            complete_time = t;
+        if (held)
+            continue;
+        const bool moved = tower().carriage_proc != carriage;
+        EXPECT_EQ(moved, dy < 16) << "t=" << t << " dy=" << dy;
+        followed = followed || moved;
+        if (tower().arms_proc < arms) {
+            EXPECT_LT(dy, 9) << "t=" << t;
+            closing = true;
+        } else if (arms == 1) {
+            EXPECT_GE(dy, 9) << "t=" << t;
+        }
+        if (tower().catch_held) {
+            EXPECT_LT(miss, 0.5 + 1e-3) << "t=" << t;
+            capture_time = t;
+            EXPECT_NEAR(tower().capture_rate, (sink - 4) / carriage_travel_m, 1e-3);
+        } else {
+            EXPECT_GT(miss, 0.5 - 1e-3) << "t=" << t;
+        }
+    }
+    ASSERT_TRUE(followed);
+    ASSERT_TRUE(closing);
+    ASSERT_GE(capture_time, 0);
+    ASSERT_GE(complete_time, 0);
+    // The carriage slows to a stop in four seconds.
+    EXPECT_NEAR(complete_time - capture_time, 4, 2 * dt);
+    EXPECT_EQ(CatchPointVessel(), lander);
+    EXPECT_EQ(tower().catch_held, 1);
+    EXPECT_EQ(tower().carriage_status, 4);
+    EXPECT_EQ(tower().slew_status, 6);
+
+    // Paused: the carriage stays where the catch left it, the vessel on the arms.
+    const double parked = tower().carriage_proc;
+    Step(dt, 50);
+    EXPECT_EQ(tower().carriage_proc, parked);
+    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), CatchPointSeen()), 0, 1e-3);
+
+    // Opening the arms lets it go in the first step they stand past 0.3.
+    standin::tapKey(*sim, OAPI_KEY_3);
+    while (tower().catch_held == 1) {
+        const double arms = tower().arms_proc;
+        Step(dt);
+        if (tower().catch_held == 1) {
+            ASSERT_LE(tower().arms_proc, 0.3);
+        }
+        ASSERT_LE(arms, 0.3);
+    }
+    EXPECT_GT(tower().arms_proc, 0.3);
+    EXPECT_EQ(CatchPointVessel(), nullptr);
+    standin::VesselInfo info;
+    ASSERT_TRUE(standin::vesselInfo(*sim, lander, info));
+    EXPECT_EQ(info.parent, nullptr);
+    // Let go in place, without a push.
+    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), CatchPointSeen()), 0, 0.05);
+    // Only the one step's fall after the release.
+    EXPECT_NEAR(SinkRate(lander), 0, 12 * dt);
+}
+
+} // namespace
+} // namespace vardon_test

@@ -1,0 +1,154 @@
+// Holding a launcher on the mount, letting it go, and the time after.
+#include "OperationsWorld.h"
+#include "standin/Visuals.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vardon_test
+{
+namespace
+{
+// The launch plume's streams, in the order the tower adds its streams.
+constexpr size_t plume_stream = 5;
+
+class LaunchTest : public OperationsTest
+{
+protected:
+    // A launcher on the mount whose engine at half throttle pushes exactly its weight.
+    OBJHANDLE MountLauncher(const std::string &name = "Rocket")
+    {
+        const double weight = craft_mass_kg * tower().local_gravity;
+        ClassSpec spec = Launcher(craft_mass_kg, 0);
+        char line[64];
+        std::snprintf(line, sizeof line, "MaxMainThrust = %.17g", 2 * weight);
+        spec.extra_lines.push_back(line);
+        OBJHANDLE h = CreateVessel(name, "Rocket", spec, At(_V(60, 0, 60)));
+        EXPECT_TRUE(AttachByBox(name));
+        EXPECT_EQ(MountedVessel(), h);
+        return h;
+    }
+    double PlumeSeen() const { return standin::streams(*sim, tower_h).at(plume_stream).level; }
+};
+
+struct ThrustCase : NamedCase {
+    double throttle; // 0.5 is the launcher's weight
+    bool released;
+    double plume;
+    int qda_status;
+};
+
+class ReleaseByThrust : public LaunchTest, public ::testing::WithParamInterface<ThrustCase>
+{
+};
+
+TEST_P(ReleaseByThrust, ReleasesOnlyAboveWeight)
+{
+    const ThrustCase &c = GetParam();
+    OBJHANDLE rocket = MountLauncher();
+    sim->setThrottle(rocket, c.throttle);
+    // The host reports a thrust from the step after the throttle is set.
+    Step(0.1, 2);
+    EXPECT_EQ(MountedVessel() == nullptr, c.released);
+    EXPECT_EQ(tower().launch_status, c.released ? 2 : 1);
+    EXPECT_EQ(tower().plume_level, c.plume);
+    EXPECT_EQ(tower().qda_status, c.qda_status);
+    Step(0.1);
+    EXPECT_EQ(PlumeSeen(), c.plume);
+    if (c.released) {
+        EXPECT_EQ(tower().vent_level, 0);
+        standin::VesselInfo info;
+        ASSERT_TRUE(standin::vesselInfo(*sim, rocket, info));
+        EXPECT_EQ(info.parent, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, ReleaseByThrust,
+                         ::testing::Values(ThrustCase{"no_thrust", 0.0, false, 0, 0},
+                                           ThrustCase{"equal_to_weight", 0.5, false, 1, 1},
+                                           ThrustCase{"just_above_weight", std::nextafter(0.5, 1.0),
+                                                      true, 1, 1},
+                                           ThrustCase{"full_thrust", 1.0, true, 1, 1}),
+                         CaseName());
+
+TEST_F(LaunchTest, ReleaseGivesNoPush)
+{
+    OBJHANDLE rocket = MountLauncher();
+    // Thrust a hair above weight: whatever speed it has after the release came from the tower.
+    sim->setThrottle(rocket, std::nextafter(0.5, 1.0));
+    Step(0.1, 2);
+    ASSERT_EQ(MountedVessel(), nullptr);
+    VECTOR3 air;
+    Iface(rocket).GetAirspeedVector(FRAME_HORIZON, air);
+    // The host's surface speed differs from the tower's by millimetres per second up there.
+    EXPECT_NEAR(std::sqrt(air.x * air.x + air.y * air.y + air.z * air.z), 0, 1e-2);
+}
+
+TEST_F(LaunchTest, ShutDownAfterIgnitionStaysHeldWithPlume)
+{
+    OBJHANDLE rocket = MountLauncher();
+    sim->setThrottle(rocket, 0.3);
+    Step(0.1, 3);
+    EXPECT_EQ(tower().plume_level, 1);
+    sim->setThrottle(rocket, 0);
+    Step(0.1, 20);
+    EXPECT_EQ(MountedVessel(), rocket);
+    EXPECT_EQ(tower().launch_status, 1);
+    EXPECT_EQ(PlumeSeen(), 1);
+}
+
+TEST_F(LaunchTest, TimerEndsReleaseOnlyPastTenSecondsAndPutsLightsOut)
+{
+    sim->setMJD(noon_mjd + 0.5);
+    OBJHANDLE rocket = MountLauncher();
+    sim->setThrottle(rocket, 1);
+    // Steps of half a second add up exactly: the release step brings the first half second.
+    Step(0.5, 2);
+    ASSERT_EQ(tower().launch_status, 2);
+    EXPECT_EQ(tower().launch_timer, 0.5);
+    Step(0.5, 19);
+    EXPECT_EQ(tower().launch_timer, 10.0);
+    EXPECT_EQ(tower().launch_status, 2);
+    EXPECT_EQ(tower().plume_level, 1);
+    EXPECT_TRUE(standin::spotLights(*sim, tower_h).at(0).active);
+    Step(0.5);
+    EXPECT_EQ(tower().launch_status, 0);
+    EXPECT_EQ(tower().launch_timer, 0);
+    EXPECT_EQ(tower().plume_level, 0);
+    EXPECT_EQ(tower().lights_off, 1);
+    for (const standin::SpotLightInfo &l : standin::spotLights(*sim, tower_h))
+        EXPECT_FALSE(l.active);
+    for (const standin::BeaconInfo &b : standin::beacons(*sim, tower_h))
+        EXPECT_FALSE(b.active);
+}
+
+TEST_F(LaunchTest, LauncherGoneWhileHeldReturnsToIdle)
+{
+    OBJHANDLE rocket = MountLauncher();
+    sim->setThrottle(rocket, 0.3);
+    Step(0.1, 3);
+    ASSERT_EQ(tower().plume_level, 1);
+    oapiDeleteVessel(rocket);
+    Step(0.1, 2);
+    EXPECT_EQ(tower().launch_status, 0);
+    EXPECT_EQ(tower().plume_level, 0);
+    // A new launcher is held as usual.
+    OBJHANDLE next = MountLauncher("Second");
+    Step(0.1);
+    EXPECT_EQ(MountedVessel(), next);
+    EXPECT_EQ(tower().launch_status, 1);
+}
+
+using LaunchScenarioTest = TowerTest;
+
+TEST_F(LaunchScenarioTest, HeldStatusWithEmptyMountReturnsToIdle)
+{
+    OBJHANDLE h = LoadTower({"STTS 0 1 0 0 0.0"});
+    ASSERT_EQ(Tower(h).launch_status, 1);
+    Step(0.1);
+    EXPECT_EQ(Tower(h).launch_status, 0);
+    EXPECT_EQ(Tower(h).plume_level, 0);
+}
+
+} // namespace
+} // namespace vardon_test

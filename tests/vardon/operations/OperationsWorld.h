@@ -1,0 +1,87 @@
+// A tower standing at longitude and latitude 0, facing north, and the vessels it works with:
+// launchers, hovering targets, and landers dropped from a crane that sink under their own
+// engine.
+#ifndef VARDON_TESTS_OPERATIONS_OPERATIONSWORLD_H
+#define VARDON_TESTS_OPERATIONS_OPERATIONSWORLD_H
+
+#include "TowerWorld.h"
+#include "standin/Controls.h"
+#include "standin/Sim.h"
+
+#include <ostream>
+#include <string>
+
+namespace vardon_test
+{
+
+// A row of a table of cases; its name names the test.
+struct NamedCase {
+    const char *what;
+};
+inline std::ostream &operator<<(std::ostream &os, const NamedCase &c)
+{
+    return os << c.what;
+}
+struct CaseName {
+    template <class Info> std::string operator()(const Info &info) const { return info.param.what; }
+};
+
+// The arm pivot and the catch point's top height, tower frame (m).
+constexpr double pivot_x_m = -0.024;
+constexpr double pivot_z_m = -16.357;
+constexpr double catch_top_m = 137.862;
+
+// The mass of every launcher and lander here, kg.
+constexpr double craft_mass_kg = 1000;
+
+// A point at horizontal distance reach_m and bearing bearing_deg (from +z toward +x) from
+// the arm pivot, at height y_m.
+VECTOR3 FromPivot(double bearing_deg, double reach_m, double y_m);
+
+double Distance(const VECTOR3 &a, const VECTOR3 &b);
+
+class OperationsTest : public TowerTest
+{
+protected:
+    void SetUp() override;
+
+    vardon &tower() const { return Tower(tower_h); }
+    VESSEL &Iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
+
+    // A landed start that stands the vessel's frame origin at p in tower coordinates, its
+    // axes those of the tower.
+    standin::VesselStart At(const VECTOR3 &p) const;
+    // Where a point of a vessel's frame stands in tower coordinates.
+    VECTOR3 InTower(OBJHANDLE v, const VECTOR3 &local) const;
+    // The vessel's first point to a parent with this ID, in tower coordinates.
+    VECTOR3 PointInTower(OBJHANDLE v, const std::string &id) const;
+    ATTACHMENTHANDLE ParentPoint(OBJHANDLE v, const std::string &id) const;
+
+    // A vessel hanging still in the air with its grapple point (ID grapple_id) at p.
+    OBJHANDLE HoverAt(const std::string &name, const VECTOR3 &p,
+                      const std::string &grapple_id = "ARM");
+    // A lander let go from a crane with its grapple point at p, sinking at sink_mps
+    // (negative: climbing). Its main engine points up; Steer keeps its speed.
+    OBJHANDLE DropLander(const std::string &name, const VECTOR3 &p, double sink_mps);
+    // The lander's autopilot, run before each step: holds the sink rate with the engine.
+    void Steer(OBJHANDLE lander, double sink_mps);
+    double SinkRate(OBJHANDLE v) const;
+
+    // The mount's launcher by the pilot's way: key N, then the name in the box.
+    bool AttachByBox(const std::string &typed);
+    OBJHANDLE MountedVessel() const;
+    OBJHANDLE CatchPointVessel() const;
+
+    // Lowers the carriage with key 1 for the given time, then pauses it.
+    void LowerCarriage(double seconds);
+    // Key B.
+    void PressCatch() { standin::tapKey(*sim, OAPI_KEY_B); }
+
+    OBJHANDLE tower_h = nullptr;
+    // Numbers the classes and cranes made for a test.
+    int class_count = 0;
+};
+
+} // namespace vardon_test
+
+#endif
