@@ -1,0 +1,68 @@
+// The host loads the tower module named by the class config with the real Windows
+// loader: one library per world, started by its entry routine, released with the world.
+#include "TowerWorld.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+using namespace vardon_test;
+
+const char MODULE_FILE[] = "vardon.dll";
+
+std::string FileOf(HMODULE module)
+{
+    char path[MAX_PATH] = "";
+    DWORD n = GetModuleFileNameA(module, path, sizeof path);
+    return std::string(path, n < sizeof path ? n : 0);
+}
+
+class ModuleLoad : public TowerTest
+{
+};
+
+TEST_F(ModuleLoad, OneLibraryFromTheSimulatorFolderServesEveryTowerUntilTheWorldGoes)
+{
+    ASSERT_EQ(GetModuleHandleA(MODULE_FILE), nullptr);
+    OBJHANDLE first = CreateTower("First");
+    HMODULE module = GetModuleHandleA(MODULE_FILE);
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(std::filesystem::equivalent(FileOf(module), std::filesystem::path(folder.root()) /
+                                                                "Modules" / MODULE_FILE));
+
+    OBJHANDLE second = CreateTower("Second", standin::VesselStart{true, 0.02, 0, 0, 0});
+    EXPECT_EQ(GetModuleHandleA(MODULE_FILE), module);
+    ASSERT_TRUE(oapiDeleteVessel(first));
+    Step(0.1);
+    EXPECT_FALSE(sim->isVessel(first));
+    EXPECT_TRUE(sim->isVessel(second));
+    EXPECT_EQ(GetModuleHandleA(MODULE_FILE), module);
+
+    sim.reset();
+    EXPECT_EQ(GetModuleHandleA(MODULE_FILE), nullptr);
+}
+
+TEST_F(ModuleLoad, EntryRoutineHandsTheLibraryToTheHost)
+{
+    CreateTower();
+    HMODULE module = GetModuleHandleA(MODULE_FILE);
+    ASSERT_NE(module, nullptr);
+    typedef const char *(*DateFn)();
+    // Through the generic function type: FARPROC's own signature is not the export's.
+    DateFn date = reinterpret_cast<DateFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module, "ModuleDate")));
+    ASSERT_NE(date, nullptr);
+    const std::string built = date();
+    sim.reset();
+
+    // InitLib read the dates through the handle the entry routine gave it.
+    const std::string log = folder.ReadFile("Orbiter.log");
+    EXPECT_NE(log.find(MODULE_FILE), std::string::npos) << log;
+    EXPECT_NE(log.find(built), std::string::npos) << log;
+    EXPECT_NE(log.find("160828"), std::string::npos) << log;
+}
+
+} // namespace
