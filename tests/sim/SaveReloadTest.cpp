@@ -11,11 +11,18 @@ namespace
 
 using sim::Column;
 
-// The saved scenario starts its clock at 0: the resumed script is the rest of the default
-// one, shifted by the time of the save.
-const double kSaveAt_s = 40.0;
-const char kRestOfTheScript[] = "0 guide Returner 6 160\n"
-                                "30 end\n";
+// Saved this long before the capture: catching on, the vessel on its way down.
+const double kBeforeCapture_s = 5.0;
+
+double eventTime(const sim::RunResult &r, const char *what)
+{
+    for (const sim::Event &e : r.events) {
+        if (e.event == what) {
+            return e.t;
+        }
+    }
+    return -1;
+}
 
 TEST(SaveReload, ASavedRunGoesOnToTheSameEnd)
 {
@@ -24,8 +31,10 @@ TEST(SaveReload, ASavedRunGoesOnToTheSameEnd)
     const sim::RunResult full = simtest::run(whole);
     ASSERT_EQ(full.status, 0) << full.error;
 
+    const double captured = eventTime(full, "captured");
+    ASSERT_GT(captured, kBeforeCapture_s + eventTime(full, "catch on"));
     sim::Options first = simtest::quietRun();
-    first.end = kSaveAt_s;
+    first.end = std::floor(captured - kBeforeCapture_s);
     first.save = scratch.path("saved.scn");
     const sim::RunResult part = simtest::run(first);
     ASSERT_EQ(part.status, 0) << part.error;
@@ -34,7 +43,10 @@ TEST(SaveReload, ASavedRunGoesOnToTheSameEnd)
 
     sim::Options second = simtest::quietRun();
     second.scenario = first.save;
-    second.script = scratch.write("rest.pilot", kRestOfTheScript);
+    // The saved scenario starts its clock at 0: the rest of the default script, shifted.
+    second.script = scratch.write("rest.pilot",
+                                  "0 guide Returner 6 135\n" +
+                                      std::to_string(full.last[Column::t] - first.end) + " end\n");
     const sim::RunResult rest = simtest::run(second);
     ASSERT_EQ(rest.status, 0) << rest.error;
 

@@ -9,6 +9,11 @@
 namespace
 {
 
+double perStep(std::uint64_t n, double steps)
+{
+    return steps > 0 ? static_cast<double>(n) / steps : 0.0;
+}
+
 void printStats(const sim::RunResult &r)
 {
     const double steps = static_cast<double>(r.steps);
@@ -21,10 +26,18 @@ void printStats(const sim::RunResult &r)
     }
     std::printf("  heap      %.3f allocations per step inside the host's steps (pre-steps of "
                 "every vessel included), %llu in all\n",
-                steps > 0 ? static_cast<double>(r.step_allocations) / steps : 0.0,
+                perStep(r.step_allocations, steps),
                 static_cast<unsigned long long>(r.step_allocations));
+    if (r.module_attributed) {
+        std::printf("            of them %.3f per step by the tower's own code (its pre-step "
+                    "among it), %llu in all,\n",
+                    perStep(r.module_own_allocations, steps),
+                    static_cast<unsigned long long>(r.module_own_allocations));
+        std::printf("            and %.3f per step inside host functions the tower called\n",
+                    perStep(r.module_host_allocations, steps));
+    }
     std::printf("            %.3f per step in the runner's own sampling, events and output\n",
-                steps > 0 ? static_cast<double>(r.runner_allocations) / steps : 0.0);
+                perStep(r.runner_allocations, steps));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Heap allocations counted by the program's replacement of operator new (in vardon-sim
-// itself); without it, counting is off and the count stays 0.
+// itself); without it, counting is off and the counts stay 0.
 #ifndef SIM_RUN_ALLOCATIONCOUNT_H
 #define SIM_RUN_ALLOCATIONCOUNT_H
 
@@ -10,7 +10,21 @@ namespace sim
 {
 
 extern std::atomic<std::uint64_t> g_heap_allocations;
+// Allocations with the tower module's code on the call stack, once the places of the
+// module and the host in memory are known (attributeAllocations): made by the module's
+// own code, and made inside host functions that the module called.
+extern std::atomic<std::uint64_t> g_module_own_allocations;
+extern std::atomic<std::uint64_t> g_module_host_allocations;
 extern bool g_counting_allocations;
+// Wall time spent looking at call stacks, nanoseconds: not the run's own.
+extern std::atomic<std::uint64_t> g_attribution_ns;
+
+// Finds the loaded module and host libraries whose file names end in these names and, when
+// the platform can tell, has the counting attribute allocations to them. False when not.
+bool attributeAllocations(const char *module, const char *host);
+bool attributing();
+// Sorts one allocation by its call stack, innermost first (frames[0] is the allocator).
+void attributeAllocation(void *const *frames, int n);
 
 } // namespace sim
 

@@ -29,6 +29,15 @@ const double kAfterLastAction_s = 10.0;
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
 
+// The tower module's and the host's files, whose allocations --stats tells apart.
+#ifdef _WIN32
+const char kModuleFile[] = "vardon.dll";
+const char kHostFile[] = "orbiter.dll";
+#else
+const char kModuleFile[] = "vardon.so";
+const char kHostFile[] = "liborbiter.so";
+#endif
+
 // Moments of a run that the report shows as drawings of the tower.
 const char *const kPictured[] = {"held", "released", "captured"};
 
@@ -120,6 +129,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     probe.sample(prev);
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
+    r.module_attributed =
+        o.stats && g_counting_allocations && attributeAllocations(kModuleFile, kHostFile);
     const std::uint64_t before = allocations();
     bool failed = false;
     bool ran = false;
@@ -137,9 +148,12 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             }
         }
         pilot.fly(sim.simt());
-        const std::uint64_t a0 = allocations();
+        const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
+                            host0 = g_module_host_allocations.load();
         sim.step(o.step);
         r.step_allocations += allocations() - a0;
+        r.module_own_allocations += g_module_own_allocations.load() - own0;
+        r.module_host_allocations += g_module_host_allocations.load() - host0;
         ++r.steps;
         probe.sample(cur);
         watch.see(prev, cur);
@@ -162,7 +176,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         failed = true;
     }
     r.runner_allocations = allocations() - before - r.step_allocations;
-    r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
+               1e-9 * static_cast<double>(g_attribution_ns.load());
     progress.finish();
     r.last = prev;
     r.names = probe.names();

@@ -27,10 +27,15 @@ struct RunResult {
     NameBook names;
     Record record;
     long steps = 0;
+    // Wall time of the run, less what counting allocations took.
     double wall_s = 0;
     // Heap allocations made inside the host's steps, and in the runner's own work around
     // them, when counting is on.
     std::uint64_t step_allocations = 0, runner_allocations = 0;
+    // Of the step allocations, those made by the tower module's own code and those made
+    // inside host functions it called; and whether they could be told apart.
+    std::uint64_t module_own_allocations = 0, module_host_allocations = 0;
+    bool module_attributed = false;
 };
 
 // Prints events, progress and summary to out and err as the options say.
