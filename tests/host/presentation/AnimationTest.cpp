@@ -156,6 +156,21 @@ TEST_F(Animations, ComponentsApplyInOrderWhenGrowingAndInReverseWhenShrinking)
     ExpectAt(kArm, kZ1, -1, 0, -10, "shifted back, then turned back");
 }
 
+TEST_F(Animations, ComponentsMoveOnlyTheGroupsOfTheirOwnMesh)
+{
+    AddMesh();
+    AddMesh();
+    const UINT a = Iface(h).CreateAnimation(0);
+    Iface(h).AddAnimationComponent(a, 0, 1,
+                                   Keep<MGROUP_TRANSLATE>(1, carriage_grp, 1, _V(0, 7, 0)));
+    Iface(h).SetAnimation(a, 1);
+    VECTOR3 v;
+    ASSERT_TRUE(standin::currentVertex(*sim, h, 1, kCarriage, kX1, v));
+    EXPECT_NEAR(v.y, 7, kTol);
+    ExpectAt(kCarriage, kX1, 1, 0, 0, "the same group of the other mesh stays");
+    ExpectAt(kArm, kX1, 1, 0, 0, "another group of no component stays");
+}
+
 TEST_F(Animations, EmptyRangeJumpsInsteadOfDividingByZero)
 {
     AddMesh();
