@@ -3,21 +3,19 @@
 #define VARDON_OPERATIONS_CATCHGEOMETRY_H
 
 #include "Orbitersdk.h"
+#include "mechanisms/FixedPoints.h"
+#include "mechanisms/Rig.h"
 
 #include <cmath>
 
-// The catch assembly in tower coordinates.
+// The catch assembly in tower coordinates. The arms slew about fixed_points::arm_pivot.
 namespace catch_geometry
 {
-// The vertical axis the arms slew about.
-constexpr double pivot_x_m = -0.024;
-constexpr double pivot_z_m = -16.357;
 // Catch point height with the carriage at the top, and the carriage's full travel.
 constexpr double top_height_m = 137.862;
 constexpr double carriage_travel_m = 100.0;
-constexpr double rad_per_deg = 3.14159265358979323846 / 180.0;
 // The slew state spans this arc, centred on +z.
-constexpr double slew_span_rad = 120.0 * rad_per_deg;
+constexpr double slew_span_rad = 120.0 * rig::rad_per_deg;
 } // namespace catch_geometry
 
 inline double CatchPointHeight(double carriage_proc)
@@ -34,8 +32,9 @@ inline double SlewAngle(double slew_proc)
 inline VECTOR3 CatchPoint(double slew_proc, double arm_reach, double carriage_proc)
 {
     const double b = SlewAngle(slew_proc);
-    return _V(std::sin(b) * arm_reach + catch_geometry::pivot_x_m, CatchPointHeight(carriage_proc),
-              std::cos(b) * arm_reach + catch_geometry::pivot_z_m);
+    const VECTOR3 &pivot = fixed_points::arm_pivot;
+    return _V(std::sin(b) * arm_reach + pivot.x, CatchPointHeight(carriage_proc),
+              std::cos(b) * arm_reach + pivot.z);
 }
 
 #endif

@@ -1,7 +1,6 @@
 #include "operations/CatchTargetChoice.h"
+#include "mechanisms/Vector.h"
 #include "operations/PrefixMatch.h"
-
-#include <cmath>
 
 namespace
 {
@@ -26,7 +25,7 @@ bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
 {
     VECTOR3 r;
     tower.GetRelativePos(other, r);
-    return std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z) < search_radius_m;
+    return Length(r) < search_radius_m;
 }
 
 // A candidate near enough and with a grapple point; fills vessel and grapple.

@@ -1,15 +1,9 @@
 // Holds a launcher on the mount and lets it go in the step its thrust along its axis
 // exceeds its weight. Any thrust lights the plume and swings the QDA away.
+#include "mechanisms/Vector.h"
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 #include "operations/LaunchStatus.h"
-
-#include <cmath>
-
-namespace
-{
-constexpr int qda_engaged = 0;
-constexpr int qda_disengaging = 1;
-} // namespace
 
 void vardon::HoldDownStage(OBJHANDLE mounted)
 {
@@ -35,11 +29,9 @@ void vardon::HoldDownStage(OBJHANDLE mounted)
         vent_level = 0;
         launch_status = launch_released;
     }
-    const double thrust_magnitude =
-        std::sqrt(thrust.x * thrust.x + thrust.y * thrust.y + thrust.z * thrust.z);
-    if (thrust_magnitude > 0) {
+    if (Length(thrust) > 0) {
         plume_level = 1;
-        if (qda_status == qda_engaged)
-            qda_status = qda_disengaging;
+        if (qda_status == actuator_at_rest)
+            qda_status = actuator_moving_out;
     }
 }

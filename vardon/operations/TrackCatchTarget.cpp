@@ -1,5 +1,7 @@
 // The catch routine, run every step while the catch mode is on: aim the arms at the target,
 // let the carriage ride its descent, close the arms and take it at the catch point.
+#include "mechanisms/Vector.h"
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 #include "operations/CatchGeometry.h"
 #include "operations/CatchTargetChoice.h"
@@ -28,11 +30,6 @@ constexpr double slew_rate_per_s = 0.125;
 constexpr double carriage_return_per_s = 0.1;
 
 constexpr double slew_centre = 0.5;
-constexpr int slew_centred = 0;
-constexpr int slew_paused = 6;
-constexpr int arms_opening = 1;
-constexpr int arms_closing = 3;
-constexpr int carriage_paused = 4;
 
 void ShowCarriage(vardon &t)
 {
@@ -66,11 +63,11 @@ void WaitForTarget(vardon &t)
     if ((direction > 0 && t.slew_proc > slew_centre) ||
         (direction < 0 && t.slew_proc < slew_centre)) {
         t.slew_proc = slew_centre;
-        t.slew_status = slew_centred;
+        t.slew_status = actuator_at_rest;
     }
     t.SetAnimation(t.anim_slew, t.slew_proc);
 
-    t.arms_status = arms_opening;
+    t.arms_status = actuator_moving_out;
 }
 
 // Returns true when the slow-down after a capture has run out in this step.
@@ -96,18 +93,16 @@ void FollowTarget(vardon &t, const CatchTarget &target)
 {
     // Every test of this step measures from where the carriage stood at its start.
     const VECTOR3 &p = target.point;
-    const double dx = p.x - catch_geometry::pivot_x_m;
+    const double dx = p.x - fixed_points::arm_pivot.x;
     const double dy = p.y - CatchPointHeight(t.carriage_proc);
-    const double dz = p.z - catch_geometry::pivot_z_m;
+    const double dz = p.z - fixed_points::arm_pivot.z;
 
     const double bearing = std::atan2(dx, dz);
     SlewToward(t, std::clamp(bearing / catch_geometry::slew_span_rad + slew_centre, 0.0, 1.0));
     t.arm_reach = std::clamp(std::sqrt(dx * dx + dz * dz), min_reach_m, max_reach_m);
 
     const VECTOR3 c = CatchPoint(t.slew_proc, t.arm_reach, t.carriage_proc);
-    const double miss = std::sqrt((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) +
-                                  (p.z - c.z) * (p.z - c.z));
-    if (miss < capture_distance_m) {
+    if (Length(p - c) < capture_distance_m) {
         // A refused attachment still counts as held: the slow-down runs either way.
         if (t.catch_held == 0)
             t.AttachChild(target.vessel, t.catch_attach, target.grapple);
@@ -124,13 +119,13 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     ShowCarriage(t);
 
     if (dy < close_height_m && t.catch_held == 0)
-        t.arms_status = arms_closing;
+        t.arms_status = actuator_moving_back;
 
     if (complete) {
         t.carriage_status = carriage_paused;
         t.carriage_rate = 0;
         t.slew_status = slew_paused;
-        t.catch_enabled = 0;
+        t.catch_enabled = catch_off;
     }
 }
 } // namespace
