@@ -80,7 +80,8 @@ TEST_F(LaunchTest, ReleaseGivesNoPush)
     ASSERT_EQ(MountedVessel(), nullptr);
     VECTOR3 air;
     Iface(rocket).GetAirspeedVector(FRAME_HORIZON, air);
-    // The host's surface speed differs from the tower's by millimetres per second up there.
+    // Thrust matched to the plain Newtonian weight leaves the planet's centrifugal lift:
+    // millimetres per second after one step.
     EXPECT_NEAR(std::sqrt(air.x * air.x + air.y * air.y + air.z * air.z), 0, 1e-2);
 }
 
