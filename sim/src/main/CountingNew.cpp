@@ -17,10 +17,12 @@
 namespace
 {
 
+#ifdef __linux__
 // Frames of the call stack looked at for the module's code.
 const int kFramesLooked = 12;
 
 thread_local bool g_looking = false;
+#endif
 
 // Looks up the call stack for the module's code; the look-up itself may allocate once.
 void attribute()
