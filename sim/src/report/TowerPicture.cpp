@@ -16,9 +16,30 @@ namespace sim
 namespace
 {
 
-// Picture size, pixels, and the fixed view it is taken from.
+// Picture size, pixels.
 const int kPictureWidth = 420, kPictureHeight = 520;
-const char kView[] = "overview";
+
+// Where each moment is seen from: the launcher on the mount from the front quarter, a
+// caught vessel from the front, where it hangs beside the tower rather than before it.
+struct Shot {
+    const char *moment;
+    towerrender::Camera camera;
+};
+const Shot kShots[] = {
+    {"captured", {{20, 115, 190}, {6, 100, -12}, {0, 1, 0}, 50}},
+};
+const char kDefaultView[] = "overview";
+
+const towerrender::Camera *cameraFor(const std::string &moment)
+{
+    for (const Shot &s : kShots) {
+        if (moment == s.moment) {
+            return &s.camera;
+        }
+    }
+    const towerrender::View *view = towerrender::FindView(kDefaultView);
+    return view ? &view->camera : nullptr;
+}
 // Other vessels within this distance of the tower are drawn as plain upright boxes (they
 // have no mesh of their own), m.
 const double kNearby_m = 600;
@@ -58,12 +79,12 @@ void addVessel(const VESSEL &tower, const VESSEL &v, double size,
 
 } // namespace
 
-bool drawTower(standin::Sim &sim, OBJHANDLE tower, std::string &png)
+bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png)
 {
     standin::Mesh mesh;
-    const towerrender::View *view = towerrender::FindView(kView);
+    const towerrender::Camera *camera = cameraFor(moment);
     const VESSEL *tw = oapiGetVesselInterface(tower);
-    if (!view || !tw || !standin::animatedMesh(sim, tower, 0, mesh) || mesh.groups.empty()) {
+    if (!camera || !tw || !standin::animatedMesh(sim, tower, 0, mesh) || mesh.groups.empty()) {
         return false;
     }
     std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
@@ -80,7 +101,7 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, std::string &png)
         }
     }
     const towerrender::Image image =
-        towerrender::Render(tris, view->camera, kPictureWidth, kPictureHeight);
+        towerrender::Render(tris, *camera, kPictureWidth, kPictureHeight);
     const std::vector<std::uint8_t> bytes = towerrender::EncodePng(image);
     png.assign(bytes.begin(), bytes.end());
     return !png.empty();
@@ -88,7 +109,7 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, std::string &png)
 
 #else
 
-bool drawTower(standin::Sim &, OBJHANDLE, std::string &)
+bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, std::string &)
 {
     return false;
 }

@@ -9,8 +9,10 @@
 namespace sim
 {
 
-// PNG bytes into png; false when the tower's mesh is not there to draw.
-bool drawTower(standin::Sim &sim, OBJHANDLE tower, std::string &png);
+// PNG bytes into png, seen as suits the moment ("held", "released", "captured"); the
+// vessels near the tower are drawn as plain boxes. False when the tower's mesh is not
+// there to draw.
+bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png);
 
 } // namespace sim
 

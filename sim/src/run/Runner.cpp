@@ -78,7 +78,7 @@ struct Watch {
         for (const Event &e : fresh) {
             log.add(e);
             Picture p;
-            if (pictures && pictured(e, record) && drawTower(sim, probe.tower(), p.png)) {
+            if (pictures && pictured(e, record) && drawTower(sim, probe.tower(), e.event, p.png)) {
                 p.t = e.t;
                 p.label = e.event;
                 record.pictures.push_back(p);
