@@ -1,5 +1,6 @@
 #include "classes/ModuleCache.h"
 
+#include "core/Access.h"
 #include "platform/DynamicLibrary.h"
 
 namespace standin
@@ -31,6 +32,8 @@ const VesselModule *ModuleCache::get(const std::string &name, std::string &error
         m->exit = reinterpret_cast<void (*)(VESSEL *)>(dynlib::symbol(lib, "ovcExit"));
         m->version = reinterpret_cast<int (*)()>(dynlib::symbol(lib, "GetModuleVersion"));
         if (m->init) {
+            if (!m->exit)
+                log(file + " exports no ovcExit: its vessel objects are never released");
             e.module = std::move(m);
         } else {
             e.error = file + " exports no ovcInit";

@@ -190,7 +190,7 @@ bool makeAttachments(World &w, ScenarioLoad &load)
         }
         if (!attach(w, *parent, *parent->child_points[a.parent_point], *child,
                     *child->parent_points[a.child_point])) {
-            load.failAt(a.line, "ATTACHED would attach a vessel to itself");
+            load.failAt(a.line, "ATTACHED would attach a vessel to itself or to one it carries");
             return false;
         }
     }

@@ -85,6 +85,10 @@ TEST(Classes, AClassFileAloneDefinesAVessel)
     EXPECT_EQ(v->Version(), 2); // the host's own VESSEL3
     EXPECT_EQ(v->GetHandle(), h);
     EXPECT_EQ(oapiGetVesselInterface(h), v);
+    // Classes in subfolders, named the Windows way too.
+    folder.write("Config/Vessels/Sub/Stand.cfg", "Mass = 42\n");
+    for (const char *cls : {"Sub/Stand", "Sub\\Stand"})
+        EXPECT_EQ(oapiGetMass(sim.createVessel(std::string("S") + cls, cls)), 42) << cls;
 }
 
 struct BrokenModule {
@@ -106,7 +110,7 @@ TEST_P(BrokenModules, GivePlainVesselsAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, BrokenModules,
-                         ::testing::Values(BrokenModule{"Ghost", "Modules/nowhere.so"},
+                         ::testing::Values(BrokenModule{"Ghost", "Modules/nowhere"},
                                            BrokenModule{"NoInit", "exports no ovcInit"}),
                          [](const auto &i) { return std::string(i.param.cls); });
 

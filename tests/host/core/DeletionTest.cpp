@@ -12,7 +12,7 @@ class Deletion : public ::testing::Test
 protected:
     SimFolder folder;
     standin::Sim sim{folder.root()};
-    OBJHANDLE tower = nullptr, rocket = nullptr, near = nullptr, far = nullptr;
+    OBJHANDLE tower = nullptr, rocket = nullptr, nearer = nullptr, farther = nullptr;
 
     void SetUp() override
     {
@@ -26,8 +26,8 @@ protected:
                             "Tower")));
         tower = sim.vesselByName("Tower");
         rocket = sim.vesselByName("Rocket");
-        near = sim.vesselByName("Near");
-        far = sim.vesselByName("Far");
+        nearer = sim.vesselByName("Near");
+        farther = sim.vesselByName("Far");
     }
     VESSEL *v(OBJHANDLE h) { return sim.vesselInterface(h); }
 };
@@ -74,10 +74,10 @@ TEST_F(Deletion, TheFocusMovesToTheNearestOtherVessel)
     ASSERT_TRUE(oapiDeleteVessel(tower));
     ASSERT_TRUE(oapiDeleteVessel(rocket)); // marked too: not a candidate
     sim.step(0.1);
-    EXPECT_EQ(sim.focus(), near);
-    EXPECT_EQ(oapiGetFocusObject(), near);
-    ASSERT_TRUE(oapiDeleteVessel(near));
-    ASSERT_TRUE(oapiDeleteVessel(far));
+    EXPECT_EQ(sim.focus(), nearer);
+    EXPECT_EQ(oapiGetFocusObject(), nearer);
+    ASSERT_TRUE(oapiDeleteVessel(nearer));
+    ASSERT_TRUE(oapiDeleteVessel(farther));
     sim.step(0.1);
     EXPECT_EQ(sim.focus(), nullptr);
     EXPECT_TRUE(sim.vessels().empty());

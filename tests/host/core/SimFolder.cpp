@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,24 +29,35 @@ const struct {
     {"NoInit.cfg", "Module = noinit\nMass = 10\n"},
 };
 
+#ifdef _WIN32
+const char *const kModuleSuffix = ".dll";
+#else
+const char *const kModuleSuffix = ".so";
+#endif
+
 void copyModule(const char *from, const std::string &to)
 {
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::copy_file(from, to + kModuleSuffix, fs::copy_options::overwrite_existing);
 }
 } // namespace
 
 SimFolder::SimFolder()
 {
-    std::string tmpl = (fs::temp_directory_path() / "standin-core-XXXXXX").string();
-    if (!mkdtemp(tmpl.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    root_ = tmpl;
+    // A fresh name each time: tests of one run may go on in parallel.
+    std::random_device rd;
+    for (int tries = 0; root_.empty(); ++tries) {
+        const fs::path p = fs::temp_directory_path() / ("standin-core-" + std::to_string(rd()));
+        if (fs::create_directory(p))
+            root_ = p.generic_string();
+        else if (tries > 100)
+            throw std::runtime_error("cannot make a temporary folder");
+    }
     for (const char *d : {"Modules", "Config/Vessels", "Meshes", "Scenarios"})
         fs::create_directories(path(d));
     for (const auto &c : kClasses)
         write(std::string("Config/Vessels/") + c.file, c.text);
-    copyModule(PROBE_MODULE, path("Modules/probe.so"));
-    copyModule(NOINIT_MODULE, path("Modules/noinit.so"));
+    copyModule(PROBE_MODULE, path("Modules/probe"));
+    copyModule(NOINIT_MODULE, path("Modules/noinit"));
 }
 
 SimFolder::~SimFolder()
