@@ -80,10 +80,8 @@ std::vector<VesselRecord *> World::vesselList() const
 
 VesselRecord *World::find(OBJHANDLE h) const
 {
-    for (const auto &v : vessels_)
-        if (v->handle == h)
-            return v.get();
-    return nullptr;
+    auto it = by_handle_.find(h);
+    return it == by_handle_.end() ? nullptr : it->second;
 }
 
 VesselRecord *World::findByName(const std::string &name) const
@@ -100,6 +98,7 @@ VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
     rec->handle = newHandle();
     rec->name = name;
     rec->cls = cls;
+    by_handle_[rec->handle] = rec.get();
     vessels_.push_back(std::move(rec));
     return *vessels_.back();
 }
@@ -123,6 +122,7 @@ void World::destroyRecord(OBJHANDLE h)
     // Find again: a module's exit may have changed the list.
     it = std::find_if(vessels_.begin(), vessels_.end(),
                       [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
+    by_handle_.erase(h);
     if (it != vessels_.end())
         vessels_.erase(it);
 }

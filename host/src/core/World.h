@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace standin
@@ -92,6 +93,7 @@ private:
     Body sun_, planet_;
     PlanetState planet_state_;
     std::vector<std::unique_ptr<VesselRecord>> vessels_;
+    std::unordered_map<OBJHANDLE, VesselRecord *> by_handle_;
     OBJHANDLE focus_ = nullptr;
     struct PointEntry {
         AttachPoint *point;
