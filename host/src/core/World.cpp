@@ -1,5 +1,6 @@
 #include "core/World.h"
 
+#include "VesselAPI.h"
 #include "classes/ClassCache.h"
 #include "classes/ModuleCache.h"
 #include "core/Active.h"
@@ -110,6 +111,9 @@ void World::destroyRecord(OBJHANDLE h)
     if (it == vessels_.end())
         return;
     VesselRecord &rec = **it;
+    if (VESSEL2 *v2 = rec.iface2())
+        if (rec.visual)
+            v2->clbkVisualDestroyed(rec.visual, 0);
     if (rec.iface && rec.release) {
         VESSEL *obj = rec.iface;
         rec.release(obj);

@@ -49,9 +49,6 @@ void deleteOne(World &w, VesselRecord &v)
         detach(w, v, *cp, 0);
     if (w.focus() == v.handle)
         w.setFocus(nearestOther(w, v));
-    if (VESSEL2 *v2 = v.iface2())
-        if (v.visual)
-            v2->clbkVisualDestroyed(v.visual, 0);
     w.destroyRecord(v.handle);
 }
 } // namespace

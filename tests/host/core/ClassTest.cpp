@@ -54,15 +54,31 @@ TEST(Classes, AModuleClassIsBuiltInTheSimulatorsOrder)
         EXPECT_EQ(info.empty_mass, 1500); // the class file's Mass overrides the module's
         EXPECT_EQ(info.size, 7);          // the module's, the class file has none
         EXPECT_EQ(info.touchdown.size(), 3u);
+        EXPECT_EQ(info.touchdown[1].pos.x, -1);
+        const double cw[4] = {0.1, 0.2, 0.3, 0.4};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(info.cw[i], cw[i]);
+        const struct {
+            VECTOR3 got;
+            double first;
+        } vectors[] = {{info.cross_sections, 11},
+                       {info.pmi, 21},
+                       {info.rot_drag, 31},
+                       {info.camera_offset, 41}};
+        for (const auto &v : vectors)
+            EXPECT_TRUE(v.got.x == v.first && v.got.y == v.first + 1 && v.got.z == v.first + 2)
+                << v.first;
         EXPECT_NEAR(info.altitude_m, 2, 1e-6); // standing on its touchdown points
         EXPECT_EQ(sim.vesselInterface(a)->Version(), 2);
     }
     // The Sim's end releases every module object through ovcExit.
     const std::string log = folder.read("Orbiter.log");
-    size_t exits = 0;
-    for (size_t p = log.find(" exit\n"); p != std::string::npos; p = log.find(" exit\n", p + 1))
-        ++exits;
-    EXPECT_EQ(exits, 2u);
+    for (const char *last : {" unseen\n", " exit\n", " destroyed\n"}) {
+        size_t n = 0;
+        for (size_t p = log.find(last); p != std::string::npos; p = log.find(last, p + 1))
+            ++n;
+        EXPECT_EQ(n, 2u) << last;
+    }
 }
 
 TEST(Classes, AClassFileAloneDefinesAVessel)

@@ -49,10 +49,10 @@ TEST_F(Deletion, AParentGoesAtTheEndOfTheFrameAndFreesItsChild)
     EXPECT_FALSE(info.landed);
     // The marked vessel had its callbacks in that frame, then went through ovcExit.
     const std::vector<std::string> events = probeEvents(sim, tower);
-    ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(events[events.size() - 4], "prestep");
-    EXPECT_EQ(events[events.size() - 3], "poststep");
-    EXPECT_EQ(events[events.size() - 2], "exit");
+    ASSERT_GE(events.size(), 5u);
+    const std::vector<std::string> last(events.end() - 5, events.end());
+    EXPECT_EQ(last,
+              (std::vector<std::string>{"prestep", "poststep", "unseen", "exit", "destroyed"}));
     EXPECT_FALSE(oapiDeleteVessel(tower)); // gone for good
     sim.run(1, 0.1);
 }
