@@ -1,5 +1,7 @@
 #include "HostMesh.h"
 
+#include <cmath>
+
 namespace towermesh
 {
 
@@ -16,9 +18,18 @@ bool Fail(std::string *error, const std::string &what)
     return false;
 }
 
+// Positions and normals to a tenth of a micrometre: the last bits of sine and cosine differ
+// between platforms' libraries, and the file should not.
+constexpr double kGrid = 1e-7;
+
+double Snap(double v)
+{
+    return std::round(v / kGrid) * kGrid + 0.0; // + 0.0: no negative zero
+}
+
 VECTOR3 ToVector(Vec3 v)
 {
-    return {{v.x, v.y, v.z}};
+    return {{Snap(v.x), Snap(v.y), Snap(v.z)}};
 }
 
 COLOUR4 ToColour(Rgba c)
