@@ -2,6 +2,7 @@
 
 #include "text/Text.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace standin
@@ -9,8 +10,9 @@ namespace standin
 
 namespace
 {
-const char *const kBlockBegin = "BEGIN_ATTACHMENT";
 const char *const kBlockEnd = "END_ATTACHMENT";
+const char *const kBlockPrefix = "BEGIN_";
+const char *const kBlockEndPrefix = "END_";
 constexpr std::size_t kAttachmentNumbers = 9; // pos, dir, rot
 
 bool readAttachment(const std::string &line, CfgAttachment &out)
@@ -71,7 +73,7 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
     cfg.file = path;
     std::string raw;
     int lineno = 0, block_start = 0;
-    bool in_block = false;
+    std::string block; // the open block's end tag, empty outside a block
     auto fail = [&](int n, const std::string &what) {
         error = path + ":" + std::to_string(n) + ": " + what;
         return false;
@@ -81,12 +83,15 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
         const std::string line = stripComment(raw);
         if (line.empty())
             continue;
-        // Block tags count only at the start of a line.
-        if (in_block) {
-            if (startsWithNoCase(raw, kBlockEnd)) {
-                in_block = false;
+        // Block tags count only at the start of a line; blocks the host does not know
+        // (docking ports, exhausts, ...) are passed over whole.
+        if (!block.empty()) {
+            if (startsWithNoCase(raw, block)) {
+                block.clear();
                 continue;
             }
+            if (!equalNoCase(block, kBlockEnd))
+                continue;
             CfgAttachment a;
             if (!readAttachment(line, a))
                 return fail(lineno,
@@ -94,8 +99,8 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
             cfg.attachments.push_back(a);
             continue;
         }
-        if (startsWithNoCase(raw, kBlockBegin)) {
-            in_block = true;
+        if (startsWithNoCase(raw, kBlockPrefix)) {
+            block = kBlockEndPrefix + words(line)[0].substr(std::strlen(kBlockPrefix));
             block_start = lineno;
             continue;
         }
@@ -115,8 +120,8 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
         }
         cfg.items[lower(key)] = value;
     }
-    if (in_block)
-        return fail(block_start, std::string(kBlockBegin) + " without " + kBlockEnd);
+    if (!block.empty())
+        return fail(block_start, "block without " + block);
     out = std::move(cfg);
     return true;
 }

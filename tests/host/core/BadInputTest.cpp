@@ -28,6 +28,7 @@ TEST_P(BadScenario, IsRefusedWithFileAndLine)
     folder.write("Config/Vessels/Heavy.cfg", "; heavy\nMass = heavy\n");
     folder.write("Config/Vessels/Open.cfg", "Mass = 1\nBEGIN_ATTACHMENT\nC 0 0 0 0 0 1 0 1 0 X\n");
     folder.write("Config/Vessels/Short.cfg", "BEGIN_ATTACHMENT\nC 0 0 0 0 0 1 X\nEND_ATTACHMENT\n");
+    folder.write("Config/Vessels/Open2.cfg", "BEGIN_DOCKLIST\n0 0 1 0 0 1 0 1 0\n");
     standin::Sim sim(folder.root());
     const OBJHANDLE keeper = sim.createVessel("Keeper", "Probe");
     const std::string scn = folder.scenario("Scenarios/bad.scn", GetParam().ships);
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"attached to no point", "A:Block\nEND\nB:Block\n  ATTACHED 0:4,A\nEND\n", 14, ""},
         BadFile{"bad class file", "A:Heavy\nEND\n", 2, "Config/Vessels/Heavy.cfg"},
         BadFile{"open attachment block", "A:Open\nEND\n", 2, "Config/Vessels/Open.cfg"},
-        BadFile{"short attachment line", "A:Short\nEND\n", 2, "Config/Vessels/Short.cfg"}),
+        BadFile{"short attachment line", "A:Short\nEND\n", 2, "Config/Vessels/Short.cfg"},
+        BadFile{"open other block", "A:Open2\nEND\n", 1, "Config/Vessels/Open2.cfg"}),
     [](const auto &i) {
         std::string n;
         for (const char *c = i.param.what; *c; ++c)

@@ -102,7 +102,9 @@ TEST(Classes, AClassFileAloneDefinesAVessel)
     EXPECT_EQ(v->GetHandle(), h);
     EXPECT_EQ(oapiGetVesselInterface(h), v);
     // Classes in subfolders, named the Windows way too.
-    folder.write("Config/Vessels/Sub/Stand.cfg", "Mass = 42\n");
+    folder.write("Config/Vessels/Sub/Stand.cfg",
+                 "Mass = 42\nBEGIN_DOCKLIST ; blocks the host does not know are passed over\n"
+                 "0 0 1  0 0 1  0 1 0\nEND_DOCKLIST\n");
     for (const char *cls : {"Sub/Stand", "Sub\\Stand"})
         EXPECT_EQ(oapiGetMass(sim.createVessel(std::string("S") + cls, cls)), 42) << cls;
 }
