@@ -9,9 +9,6 @@ namespace
 
 TEST(Program, ScriptErrorsNameTheirLine)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "runs the program through a POSIX shell";
-#endif
     struct Case {
         const char *script;
         const char *message;
@@ -28,7 +25,7 @@ TEST(Program, ScriptErrorsNameTheirLine)
         simtest::Scratch scratch;
         const std::string script = scratch.write("bad.pilot", c.script);
         const simtest::Program p =
-            simtest::runProgram("--quiet --script '" + script + "'", scratch);
+            simtest::runProgram("--quiet --script \"" + script + "\"", scratch);
         EXPECT_EQ(p.status, 1) << c.script;
         EXPECT_NE(p.err.find(c.message), std::string::npos) << "stderr: " << p.err;
     }
@@ -36,9 +33,6 @@ TEST(Program, ScriptErrorsNameTheirLine)
 
 TEST(Program, CommandLine)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "runs the program through a POSIX shell";
-#endif
     struct Case {
         const char *args;
         int status;

@@ -98,8 +98,15 @@ sim::RunResult run(const sim::Options &o, std::string *printed)
 Program runProgram(const std::string &args, const Scratch &scratch)
 {
     const std::string out = scratch.path("program.out"), err = scratch.path("program.err");
-    const std::string command = std::string("cd '") + SIM_TEST_ROOT + "' && '" + SIM_TEST_RUNNER +
-                                "' " + args + " >'" + out + "' 2>'" + err + "'";
+    // Double quotes mean the same to the POSIX shell and to cmd.exe; cmd's cd needs /d to
+    // change drives as well.
+#ifdef _WIN32
+    const char *cd = "cd /d \"";
+#else
+    const char *cd = "cd \"";
+#endif
+    const std::string command = cd + std::string(SIM_TEST_ROOT) + "\" && \"" + SIM_TEST_RUNNER +
+                                "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
     Program p;
 #ifdef _WIN32
