@@ -101,3 +101,22 @@ TEST_F(DefaultRun, ReleasesAboveItsWeightAndCapturesWithinHalfAMetre)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(RunLength, TheEndTimeOverridesTheScriptsEnd)
+{
+    struct Case {
+        double end, last;
+    } cases[] = {{-1, 50}, {3, 3}, {60, 60}};
+    for (const Case &c : cases) {
+        sim::Options o = simtest::quietRun();
+        o.end = c.end;
+        const sim::RunResult r = simtest::run(o);
+        ASSERT_EQ(r.status, 0) << r.error;
+        EXPECT_NEAR(r.last[sim::Column::t], c.last, 1e-6) << "--end " << c.end;
+    }
+}
+
+} // namespace

@@ -47,8 +47,9 @@ std::string count(std::size_t n, const char *one, const char *many)
 } // namespace
 
 Pilot::Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-             EventLog &log, Record &record)
-    : sim_(sim), script_(script), root_(root), reference_(reference), log_(log), record_(record)
+             EventLog &log, Record &record, bool ends)
+    : sim_(sim), script_(script), root_(root), reference_(reference), log_(log), record_(record),
+      ends_(ends)
 {
 }
 
@@ -189,6 +190,10 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
         return true;
     }
     case ActionKind::End:
+        if (!ends_) {
+            detail = "passed over: the run has an end time of its own";
+            return true;
+        }
         ended_ = true;
         return true;
     }

@@ -20,8 +20,9 @@ class Pilot
 {
 public:
     // reference: the vessel that guided descents measure their height from (the tower).
+    // With ends false, the script's end lines do not end the run (an end time was given).
     Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-          EventLog &log, Record &record);
+          EventLog &log, Record &record, bool ends = true);
 
     // Runs every action due by simt. ran tells whether any did. False, with error naming
     // the script line, when an action cannot be carried out.
@@ -48,6 +49,7 @@ private:
     EventLog &log_;
     Record &record_;
     std::size_t next_ = 0;
+    bool ends_;
     bool ended_ = false;
     std::vector<Ramp> ramps_;
     std::vector<DescentGuidance> guided_;

@@ -117,7 +117,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         (!o.csv.empty() && !csv.open(o.csv, r.error))) {
         return r;
     }
-    Pilot pilot(sim, script, o.root, probe.tower(), log, r.record);
+    Pilot pilot(sim, script, o.root, probe.tower(), log, r.record, o.end < 0);
     EventDetector detector(probe.names());
     Watch watch{probe, detector, log, sim, r.record, !o.report.empty(), {}};
     Summary summary;
