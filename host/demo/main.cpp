@@ -16,20 +16,12 @@ constexpr double kReport_s = 20;
 constexpr double kIgnition_s = 5;
 constexpr double kDegPerRad = 180.0 / 3.14159265358979323846;
 
-// Height of the sun above the horizon of a vessel, degrees.
+// Height of the sun above the horizon of a vessel standing level (its +y is up), degrees.
 double sunElevation(standin::Sim &sim, OBJHANDLE h)
 {
-    VESSEL *v = sim.vesselInterface(h);
-    VECTOR3 sun, up, pos;
-    v->Global2Local(_V(0, 0, 0), sun);
-    v->GetGlobalPos(pos);
-    VECTOR3 planet;
-    v->GetRelativePos(sim.planet(), planet);
-    VECTOR3 upg = planet;
-    v->Global2Local(_V(pos.x + upg.x, pos.y + upg.y, pos.z + upg.z), up);
-    const double ls = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
-    const double lu = std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
-    return std::asin((sun.x * up.x + sun.y * up.y + sun.z * up.z) / (ls * lu)) * kDegPerRad;
+    VECTOR3 sun;
+    sim.vesselInterface(h)->Global2Local(_V(0, 0, 0), sun);
+    return std::asin(sun.y / std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z)) * kDegPerRad;
 }
 
 void printVessel(standin::Sim &sim, OBJHANDLE h)
@@ -62,7 +54,7 @@ int main(int argc, char **argv)
     std::printf("Sun at the stand: %.1f deg above the horizon\n", sunElevation(sim, pad));
     bool released = false;
     for (double t = 0; t < kFlight_s - 1e-9; t += kStep_s) {
-        if (!released && sim.simt() >= kIgnition_s) {
+        if (!released && sim.simt() >= kIgnition_s - kStep_s / 2) {
             sim.setThrottle(rocket, 1.0);
             VESSEL *p = sim.vesselInterface(pad);
             released = p->DetachChild(p->GetAttachmentHandle(false, 0), 0.0);

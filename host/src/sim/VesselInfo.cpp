@@ -40,13 +40,17 @@ bool vesselInfo(const Sim &sim, OBJHANDLE h, VesselInfo &out)
     out.camera_offset = v->camera_offset;
     out.touchdown = v->touchdown;
     out.landed = v->landed;
-    // The place from the position, which is current for free and carried vessels too.
+    // A vessel standing on its own keeps its place exactly; for the others the place follows
+    // from the position.
     const VECTOR3 pf = tmul(w.planetState().rot, v->rpos);
-    double lng, lat;
-    lngLat(pf, lng, lat);
+    double lng = v->lng, lat = v->lat, alt = v->alt;
+    if (!v->landed || v->link.parent) {
+        lngLat(pf, lng, lat);
+        alt = length(pf) - w.planet().radius;
+    }
     out.longitude_deg = lng * kDegPerRad;
     out.latitude_deg = lat * kDegPerRad;
-    out.altitude_m = length(pf) - w.planet().radius;
+    out.altitude_m = alt;
     out.heading_deg = headingOf(*v) * kDegPerRad;
     out.global_pos = globalPos(w, *v);
     out.global_vel = globalVel(w, *v);
