@@ -76,6 +76,8 @@ bool attach(World &w, VesselRecord &parent, AttachPoint &pp, VesselRecord &child
     if (isAncestor(w, child, parent))
         return false;
     detachFromParent(w, child, 0);
+    // The simulator itself would overwrite the link and leave the old child frozen, tied to
+    // nothing; releasing it first keeps every link known from both of its ends.
     if (VesselRecord *old = w.find(pp.attached))
         if (old != &child)
             detach(w, parent, pp, 0);

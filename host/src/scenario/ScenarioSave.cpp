@@ -1,11 +1,14 @@
 #include "scenario/ScenarioSave.h"
 
 #include "VesselAPI.h"
+#include "core/Access.h"
 #include "core/World.h"
 #include "scenario/DefaultState.h"
+#include "scenario/ScenarioLoad.h"
 #include "text/Text.h"
 #include "vessels/VesselRecord.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace standin
@@ -19,11 +22,18 @@ const char *const kSystem = "Sol";
 
 void ScenarioWriter::item(const char *name, const char *value)
 {
-    text += "  ";
-    text += name ? name : "";
-    text += " ";
-    text += value ? value : "";
-    text += "\n";
+    // A line longer than the reader takes would make the file unreadable: it is cut to fit.
+    const std::size_t fits = kLineCapacity - 1;
+    std::string line = "  ";
+    line += name ? std::string(name, strnlen(name, fits)) : "";
+    line += " ";
+    line += value ? std::string(value, strnlen(value, fits)) : "";
+    if (line.size() > fits) {
+        line.resize(fits);
+        log("Scenario line " + trim(line).substr(0, trim(line).find(' ')) + " cut to " +
+            std::to_string(fits) + " characters");
+    }
+    text += line + "\n";
 }
 
 bool saveScenarioFrom(const World &w, const std::string &path, std::string &error)

@@ -102,6 +102,21 @@ TEST(Scenario, AWorldSurvivesARoundTrip)
     EXPECT_NE(folder.read("Scenarios/saved.scn").find("  ATTACHED 0:0,Tower\n"), std::string::npos);
 }
 
+TEST(Scenario, ALineTooLongToReadBackIsCutWhenWritten)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    ASSERT_TRUE(
+        sim.loadScenario(folder.scenario("Scenarios/l.scn", "A:Probe\n  PROBE_WORD long\nEND\n")));
+    ASSERT_TRUE(sim.saveScenario(folder.path("Scenarios/saved.scn")));
+    const std::string text = folder.read("Scenarios/saved.scn");
+    const std::size_t at = text.find("  PROBE_LONG x");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.find('\n', at) - at, 255u);
+    std::string error;
+    EXPECT_TRUE(sim.loadScenario(folder.path("Scenarios/saved.scn"), &error)) << error;
+}
+
 TEST(Scenario, TheDefaultLinesOfALandedVessel)
 {
     SimFolder folder;
