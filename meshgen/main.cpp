@@ -1,21 +1,34 @@
-// meshgen: writes the tower mesh in the simulator's text mesh format.
-// Usage: meshgen OUTPUT.msh
+// meshgen: writes a mesh of the add-on in the simulator's text mesh format.
+// Usage: meshgen tower|launcher|returner OUTPUT.msh
 #include "mesh/HostMesh.h"
 #include "tower/Tower.h"
+#include "vessels/Vessels.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: meshgen OUTPUT.msh\n");
+    struct Which {
+        const char *name;
+        towermesh::Mesh (*build)();
+    };
+    const Which meshes[] = {{"tower", towermesh::BuildTowerMesh},
+                            {"launcher", towermesh::BuildLauncherMesh},
+                            {"returner", towermesh::BuildReturnerMesh}};
+    const Which *which = nullptr;
+    for (const Which &w : meshes)
+        if (argc == 3 && std::strcmp(argv[1], w.name) == 0)
+            which = &w;
+    if (!which) {
+        std::fprintf(stderr, "usage: meshgen tower|launcher|returner OUTPUT.msh\n");
         return 2;
     }
-    const towermesh::Mesh mesh = towermesh::BuildTowerMesh();
+    const towermesh::Mesh mesh = which->build();
     std::string error;
     if (!towermesh::CheckMesh(mesh, &error) ||
-        !standin::writeMesh(argv[1], towermesh::ToHostMesh(mesh), &error)) {
+        !standin::writeMesh(argv[2], towermesh::ToHostMesh(mesh), &error)) {
         std::fprintf(stderr, "meshgen: %s\n", error.c_str());
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "Shapes.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace towermesh
 {
@@ -99,30 +100,42 @@ void AddMember(Group &g, Vec3 a, Vec3 b, double half_width, double half_depth, V
 
 void AddCylinder(Group &g, Vec3 a, Vec3 b, double radius, int sides)
 {
+    AddFrustum(g, a, b, radius, radius, sides);
+}
+
+void AddFrustum(Group &g, Vec3 a, Vec3 b, double ra, double rb, int sides)
+{
     Vec3 d = Unit(b - a), u = Orthogonal(d), v = Cross(d, u);
-    std::vector<unsigned> ring_a, ring_b, cap_a, cap_b;
+    // The side leans by the change of radius over the length.
+    double slope = (ra - rb) / Length(b - a);
+    std::vector<unsigned> ring_a, ring_b;
     for (int k = 0; k < sides; ++k) {
         double t = 2 * kPi * k / sides;
         Vec3 radial = u * std::cos(t) + v * std::sin(t);
-        ring_a.push_back(AddVertex(g, a + radial * radius, radial));
-        ring_b.push_back(AddVertex(g, b + radial * radius, radial));
+        Vec3 n = Unit(radial + d * slope);
+        ring_a.push_back(AddVertex(g, a + radial * ra, n));
+        ring_b.push_back(AddVertex(g, b + radial * rb, n));
     }
     for (int k = 0; k < sides; ++k) {
         int k1 = (k + 1) % sides;
         double tm = 2 * kPi * (k + 0.5) / sides;
-        Vec3 out = u * std::cos(tm) + v * std::sin(tm);
-        AddTriangle(g, ring_a[k], ring_b[k], ring_b[k1], out);
-        AddTriangle(g, ring_a[k], ring_b[k1], ring_a[k1], out);
+        Vec3 out = Unit(u * std::cos(tm) + v * std::sin(tm) + d * slope);
+        if (ra > 0)
+            AddTriangle(g, ring_a[k], ring_b[k1], ring_a[k1], out);
+        if (rb > 0)
+            AddTriangle(g, ring_a[k], ring_b[k], ring_b[k1], out);
     }
-    unsigned ca = AddVertex(g, a, -d), cb = AddVertex(g, b, d);
-    for (int k = 0; k < sides; ++k) {
-        cap_a.push_back(AddVertex(g, g.vertices[ring_a[k]].pos, -d));
-        cap_b.push_back(AddVertex(g, g.vertices[ring_b[k]].pos, d));
-    }
-    for (int k = 0; k < sides; ++k) {
-        int k1 = (k + 1) % sides;
-        AddTriangle(g, ca, cap_a[k], cap_a[k1], -d);
-        AddTriangle(g, cb, cap_b[k], cap_b[k1], d);
+    for (auto [centre, radius, n] : {std::tuple{a, ra, -d}, std::tuple{b, rb, d}}) {
+        if (radius <= 0)
+            continue;
+        unsigned c = AddVertex(g, centre, n);
+        std::vector<unsigned> cap;
+        for (int k = 0; k < sides; ++k) {
+            double t = 2 * kPi * k / sides;
+            cap.push_back(AddVertex(g, centre + (u * std::cos(t) + v * std::sin(t)) * radius, n));
+        }
+        for (int k = 0; k < sides; ++k)
+            AddTriangle(g, c, cap[k], cap[(k + 1) % sides], n);
     }
 }
 

@@ -25,6 +25,8 @@ void AddAxisBox(Group &g, Vec3 min, Vec3 max);
 void AddMember(Group &g, Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side);
 // A closed cylinder from the centre of one end to the centre of the other.
 void AddCylinder(Group &g, Vec3 a, Vec3 b, double radius, int sides = 16);
+// A closed cone cut square to its axis: radius ra at a, rb at b (either may be 0).
+void AddFrustum(Group &g, Vec3 a, Vec3 b, double ra, double rb, int sides = 16);
 // A flat ring about a vertical axis: a polygon of 'sides' segments from r_in to r_out,
 // between heights y0 and y1.
 void AddRing(Group &g, Vec3 centre, double r_in, double r_out, double y0, double y1,

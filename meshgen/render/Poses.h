@@ -13,9 +13,11 @@ namespace towerrender
 struct Pose {
     std::string name;
     std::vector<std::string> tower_lines;
+    bool launcher_on_mount = false; // a VardonLauncher named "Booster" stands on the mount
 };
 
-// "rest", "catch-ready" (carriage down, arms open), "qda-away" (QDA and claw swung away).
+// "rest" (with a launcher on the mount), "catch-ready" (carriage down, arms open),
+// "qda-away" (QDA and claw swung away, the mount empty).
 const std::vector<Pose> &TowerPoses();
 
 // A scenario text of one tower named 'tower' in that pose, landed by day.

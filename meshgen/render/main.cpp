@@ -3,6 +3,7 @@
 //       the mesh as modelled: OUTDIR/<view>.png
 //   vardon-render --poses SIMROOT OUTDIR [VIEW...]
 //       the tower of SIMROOT (its module and mesh) in each pose: OUTDIR/<pose>-<view>.png
+#include "Orbitersdk.h"
 #include "Poses.h"
 #include "Render.h"
 #include "standin/Sim.h"
@@ -19,10 +20,9 @@ namespace
 constexpr double kSettleStep_s = 0.01; // one pre-step, so the linkage solves run
 const char kTower[] = "Vardon";
 
-bool DrawViews(const standin::Mesh &mesh, const std::string &prefix,
+bool DrawViews(std::vector<towerrender::Triangle> tris, const std::string &prefix,
                const std::vector<const towerrender::View *> &views)
 {
-    std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
     towerrender::AddGround(tris);
     for (const towerrender::View *v : views) {
         std::string path = prefix + v->name + ".png";
@@ -33,6 +33,25 @@ bool DrawViews(const standin::Mesh &mesh, const std::string &prefix,
         }
     }
     return true;
+}
+
+// Another vessel's mesh, moved from its own frame into the tower's.
+void AddVesselInTowerFrame(standin::Sim &sim, OBJHANDLE tower, OBJHANDLE other,
+                           std::vector<towerrender::Triangle> &tris)
+{
+    standin::Mesh mesh;
+    if (!standin::animatedMesh(sim, other, 0, mesh))
+        return;
+    VESSEL *from = sim.vesselInterface(other), *to = sim.vesselInterface(tower);
+    for (towerrender::Triangle t : towerrender::MeshTriangles(mesh)) {
+        for (towerrender::Vec3 &v : t.v) {
+            VECTOR3 local = {{v.x, v.y, v.z}}, global, mine;
+            from->Local2Global(local, global);
+            to->Global2Local(global, mine);
+            v = {mine.x, mine.y, mine.z};
+        }
+        tris.push_back(t);
+    }
 }
 
 bool DrawPoses(const std::string &root, const std::string &outdir,
@@ -50,12 +69,17 @@ bool DrawPoses(const std::string &root, const std::string &outdir,
         }
         std::remove(scn.c_str());
         sim.step(kSettleStep_s);
+        OBJHANDLE tower = sim.vesselByName(kTower);
         standin::Mesh mesh;
-        if (!standin::animatedMesh(sim, sim.vesselByName(kTower), 0, mesh)) {
+        if (!standin::animatedMesh(sim, tower, 0, mesh)) {
             std::fprintf(stderr, "vardon-render: the tower in %s shows no mesh\n", root.c_str());
             return false;
         }
-        if (!DrawViews(mesh, outdir + "/" + pose.name + "-", views))
+        std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
+        for (OBJHANDLE other : sim.vessels())
+            if (other != tower)
+                AddVesselInTowerFrame(sim, tower, other, tris);
+        if (!DrawViews(tris, outdir + "/" + pose.name + "-", views))
             return false;
     }
     return true;
@@ -94,5 +118,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "vardon-render: %s\n", error.c_str());
         return 1;
     }
-    return DrawViews(mesh, args[1] + "/", views) ? 0 : 1;
+    return DrawViews(towerrender::MeshTriangles(mesh), args[1] + "/", views) ? 0 : 1;
 }

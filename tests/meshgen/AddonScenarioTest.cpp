@@ -1,5 +1,6 @@
 // The scenarios the add-on ships, loaded as a pilot would load them: the tower classes and
 // the launcher and returner classes of the add-on tree, the generated mesh, the real module.
+#include "MeshProbe.h"
 #include "TowerMesh.h"
 #include "TowerWorld.h"
 #include "standin/Controls.h"
@@ -15,6 +16,8 @@
 namespace
 {
 
+constexpr double kClearance_m = 0.05;
+
 std::string AddonFile(const std::string &relative)
 {
     std::ifstream in(std::string(VARDON_ADDON_DIR) + "/" + relative, std::ios::binary);
@@ -28,7 +31,9 @@ class AddonScenario : public vardon_test::TowerTest
 protected:
     AddonScenario()
     {
-        folder.WriteFile("Meshes/quellin/vardon.msh", meshprobe::GeneratedMeshText());
+        for (const char *mesh : {"vardon", "vardon_launcher", "vardon_returner"})
+            folder.WriteFile(std::string("Meshes/quellin/") + mesh + ".msh",
+                             meshprobe::GeneratedMeshText(mesh));
         for (const char *cls : {"VardonLauncher", "VardonReturner"})
             folder.WriteClassText(cls, AddonFile(std::string("Config/Vessels/") + cls + ".cfg"));
     }
@@ -57,6 +62,37 @@ protected:
         return local;
     }
 
+    // No part of the other vessel inside the tower's parts, nor the other way round.
+    void ExpectClear(OBJHANDLE tower, OBJHANDLE other)
+    {
+        standin::Mesh mine, theirs;
+        ASSERT_TRUE(standin::animatedMesh(*sim, tower, 0, mine));
+        ASSERT_TRUE(standin::animatedMesh(*sim, other, 0, theirs));
+        VESSEL *from = sim->vesselInterface(other), *to = sim->vesselInterface(tower);
+        for (standin::MeshGroup &g : theirs.groups)
+            for (standin::MeshVertex &v : g.vertices) {
+                VECTOR3 global;
+                from->Local2Global(v.pos, global);
+                to->Global2Local(global, v.pos);
+            }
+        std::vector<meshprobe::Solid> tower_solids, vessel_solids;
+        std::vector<meshprobe::Vec3> tower_points, vessel_points;
+        for (const standin::MeshGroup &g : mine.groups) {
+            for (meshprobe::Solid &s : meshprobe::Solids(g))
+                tower_solids.push_back(std::move(s));
+            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
+                tower_points.push_back(p);
+        }
+        for (const standin::MeshGroup &g : theirs.groups) {
+            for (meshprobe::Solid &s : meshprobe::Solids(g))
+                vessel_solids.push_back(std::move(s));
+            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
+                vessel_points.push_back(p);
+        }
+        EXPECT_LT(meshprobe::Deepest(vessel_points, tower_solids).depth, kClearance_m);
+        EXPECT_LT(meshprobe::Deepest(tower_points, vessel_solids).depth, kClearance_m);
+    }
+
     bool LightsOn(OBJHANDLE tower)
     {
         std::vector<standin::SpotLightInfo> lights = standin::spotLights(*sim, tower);
@@ -76,6 +112,7 @@ TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
     EXPECT_NEAR(p.y, 21.7 + 50, 1e-3); // stands on the table, its centre 50 m up
     EXPECT_NEAR(p.z, 0, 1e-3);
     EXPECT_FALSE(LightsOn(tower));
+    ExpectClear(tower, booster);
     // Throttled up, it is let go and climbs away.
     sim->setThrottle(booster, 1);
     Step(0.1, 20);

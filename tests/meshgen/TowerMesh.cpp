@@ -25,10 +25,24 @@ const standin::Mesh &GeneratedMesh()
 
 std::string GeneratedMeshText()
 {
-    std::ifstream in(VARDON_MESH_FILE, std::ios::binary);
+    return GeneratedMeshText("vardon");
+}
+
+std::string GeneratedMeshText(const std::string &name)
+{
+    std::ifstream in(std::string(VARDON_MESH_DIR) + "/" + name + ".msh", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+standin::Mesh GeneratedVesselMesh(const std::string &name)
+{
+    standin::Mesh m;
+    std::string error;
+    EXPECT_TRUE(standin::readMesh(std::string(VARDON_MESH_DIR) + "/" + name + ".msh", m, &error))
+        << error;
+    return m;
 }
 
 bool IsMoving(unsigned group)

@@ -10,9 +10,12 @@
 namespace meshprobe
 {
 
-// The mesh the build generated; the test fails when it cannot be read.
+// The tower mesh the build generated; the test fails when it cannot be read.
 const standin::Mesh &GeneratedMesh();
 std::string GeneratedMeshText();
+// Another generated mesh of the add-on: "vardon_launcher", "vardon_returner".
+standin::Mesh GeneratedVesselMesh(const std::string &name);
+std::string GeneratedMeshText(const std::string &name);
 
 // True for a group that some animation of the tower moves.
 bool IsMoving(unsigned group);
