@@ -1,6 +1,5 @@
 #include "events/EventLog.h"
 
-#include "output/OutputFile.h"
 #include "output/TextEscape.h"
 
 namespace sim
@@ -26,21 +25,9 @@ std::string eventJson(const Event &e)
     return out + "}";
 }
 
-EventLog::~EventLog()
-{
-    if (json_) {
-        std::fclose(json_);
-    }
-}
-
 bool EventLog::openJson(const std::string &path, std::string &error)
 {
-    json_ = createFile(path, "the events", error);
-    if (!json_) {
-        return false;
-    }
-    path_ = path;
-    return true;
+    return json_.open(path, "the events", error);
 }
 
 void EventLog::add(const Event &e)
@@ -49,14 +36,14 @@ void EventLog::add(const Event &e)
     if (progress_) {
         progress_->print(eventLine(e));
     }
-    if (json_) {
-        std::fprintf(json_, "%s\n", eventJson(e).c_str());
+    if (std::FILE *f = json_.get()) {
+        std::fprintf(f, "%s\n", eventJson(e).c_str());
     }
 }
 
 bool EventLog::close(std::string &error)
 {
-    return finishFile(json_, path_, "the events", error);
+    return json_.close(error);
 }
 
 } // namespace sim

@@ -4,9 +4,9 @@
 #define SIM_EVENTS_EVENTLOG_H
 
 #include "events/Event.h"
+#include "output/OutputFile.h"
 #include "output/Progress.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,9 +18,6 @@ class EventLog
 public:
     // progress is null when nothing is to be printed.
     explicit EventLog(Progress *progress) : progress_(progress) {}
-    ~EventLog();
-    EventLog(const EventLog &) = delete;
-    EventLog &operator=(const EventLog &) = delete;
 
     bool openJson(const std::string &path, std::string &error);
     void add(const Event &e);
@@ -30,8 +27,7 @@ public:
 private:
     Progress *progress_;
     std::vector<Event> events_;
-    std::FILE *json_ = nullptr;
-    std::string path_;
+    OutputFile json_;
 };
 
 // The printed form: time and text.

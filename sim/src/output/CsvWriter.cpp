@@ -1,56 +1,47 @@
 #include "output/CsvWriter.h"
 
-#include "output/OutputFile.h"
-
 namespace sim
 {
 
-CsvWriter::~CsvWriter()
-{
-    if (file_) {
-        std::fclose(file_);
-    }
-}
-
 bool CsvWriter::open(const std::string &path, std::string &error)
 {
-    file_ = createFile(path, "the timeline", error);
-    if (!file_) {
+    if (!file_.open(path, "the timeline", error)) {
         return false;
     }
-    path_ = path;
+    std::FILE *f = file_.get();
     for (std::size_t i = 0; i < kColumnCount; ++i) {
-        std::fprintf(file_, i ? ",%s" : "%s", columnInfo(static_cast<Column>(i)).name);
+        std::fprintf(f, i ? ",%s" : "%s", columnInfo(static_cast<Column>(i)).name);
     }
-    std::fputc('\n', file_);
+    std::fputc('\n', f);
     return true;
 }
 
 void CsvWriter::row(const Sample &s)
 {
-    if (!file_) {
+    std::FILE *f = file_.get();
+    if (!f) {
         return;
     }
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         const Column c = static_cast<Column>(i);
         if (i) {
-            std::fputc(',', file_);
+            std::fputc(',', f);
         }
         if (!s.has(c)) {
             continue;
         }
         if (columnInfo(c).kind == ColumnKind::Integer) {
-            std::fprintf(file_, "%d", s.code(c));
+            std::fprintf(f, "%d", s.code(c));
         } else {
-            std::fprintf(file_, "%.9g", s[c]);
+            std::fprintf(f, "%.9g", s[c]);
         }
     }
-    std::fputc('\n', file_);
+    std::fputc('\n', f);
 }
 
 bool CsvWriter::close(std::string &error)
 {
-    return finishFile(file_, path_, "the timeline", error);
+    return file_.close(error);
 }
 
 } // namespace sim

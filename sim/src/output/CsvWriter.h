@@ -3,8 +3,8 @@
 #define SIM_OUTPUT_CSVWRITER_H
 
 #include "observe/Sample.h"
+#include "output/OutputFile.h"
 
-#include <cstdio>
 #include <string>
 
 namespace sim
@@ -13,11 +13,6 @@ namespace sim
 class CsvWriter
 {
 public:
-    CsvWriter() = default;
-    ~CsvWriter();
-    CsvWriter(const CsvWriter &) = delete;
-    CsvWriter &operator=(const CsvWriter &) = delete;
-
     // Creates the file and writes the header.
     bool open(const std::string &path, std::string &error);
     // One row; empty cells for columns without a value. Allocates nothing.
@@ -26,8 +21,7 @@ public:
     bool close(std::string &error);
 
 private:
-    std::FILE *file_ = nullptr;
-    std::string path_;
+    OutputFile file_;
 };
 
 } // namespace sim

@@ -3,25 +3,35 @@
 namespace sim
 {
 
-std::FILE *createFile(const std::string &path, const char *what, std::string &error)
+OutputFile::~OutputFile()
 {
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = path + ": cannot write " + what;
+    if (file_) {
+        std::fclose(file_);
     }
-    return f;
 }
 
-bool finishFile(std::FILE *&f, const std::string &path, const char *what, std::string &error)
+bool OutputFile::open(const std::string &path, const char *what, std::string &error)
 {
-    if (!f) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) {
+        error = path + ": cannot write " + what;
+        return false;
+    }
+    path_ = path;
+    what_ = what;
+    return true;
+}
+
+bool OutputFile::close(std::string &error)
+{
+    if (!file_) {
         return true;
     }
-    const bool ok = !std::ferror(f);
-    const bool closed = std::fclose(f) == 0;
-    f = nullptr;
+    const bool ok = !std::ferror(file_);
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
     if (!ok || !closed) {
-        error = path + ": " + what + " could not be written in full";
+        error = path_ + ": " + what_ + " could not be written in full";
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
-// Files the runner writes: created with a message on failure, closed with a check that
-// everything reached the disk.
+// A file the runner writes: created with a message on failure, closed with a check that
+// everything reached the disk, and closed anyway when it goes out of scope.
 #ifndef SIM_OUTPUT_OUTPUTFILE_H
 #define SIM_OUTPUT_OUTPUTFILE_H
 
@@ -9,10 +9,26 @@
 namespace sim
 {
 
-// what names the content for messages ("the timeline").
-std::FILE *createFile(const std::string &path, const char *what, std::string &error);
-// Closes f (if open) and sets it to null; false with error set when writing failed.
-bool finishFile(std::FILE *&f, const std::string &path, const char *what, std::string &error);
+class OutputFile
+{
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // what names the content for messages ("the timeline").
+    bool open(const std::string &path, const char *what, std::string &error);
+    // Null while not open.
+    std::FILE *get() const { return file_; }
+    // True when nothing was open or everything was written.
+    bool close(std::string &error);
+
+private:
+    std::FILE *file_ = nullptr;
+    std::string path_;
+    const char *what_ = "";
+};
 
 } // namespace sim
 

@@ -229,13 +229,13 @@ bool writeReport(const std::string &dir, const ReportInput &in, std::string &err
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string path = (std::filesystem::path(dir) / "index.html").string();
-    std::FILE *f = createFile(path, "the report", error);
-    if (!f) {
+    OutputFile file;
+    if (!file.open(path, "the report", error)) {
         return false;
     }
     const std::string html = reportHtml(in);
-    std::fwrite(html.data(), 1, html.size(), f);
-    return finishFile(f, path, "the report", error);
+    std::fwrite(html.data(), 1, html.size(), file.get());
+    return file.close(error);
 }
 
 } // namespace sim
