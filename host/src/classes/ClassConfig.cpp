@@ -44,7 +44,7 @@ constexpr std::size_t kMaxNumbersPerKey = 4; // the largest count below
 const NumericKey kNumericKeys[] = {
     {"Mass", 1},          {"Size", 1},         {"MaxMainThrust", 1}, {"FuelMass", 1},
     {"Isp", 1},           {"CW", 4},           {"CrossSections", 3}, {"Inertia", 3},
-    {"RotResistance", 3}, {"CameraOffset", 3},
+    {"RotResistance", 3}, {"CameraOffset", 3}, {"MainThrustDir", 3},
 };
 const std::size_t kNumericKeyCount = sizeof kNumericKeys / sizeof kNumericKeys[0];
 

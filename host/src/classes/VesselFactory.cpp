@@ -6,6 +6,7 @@
 #include "classes/ModuleCache.h"
 #include "core/Access.h"
 #include "core/World.h"
+#include "math/Vec.h"
 #include "vessels/Motion.h"
 #include "vessels/PlainVessel.h"
 #include "vessels/VesselRecord.h"
@@ -68,6 +69,11 @@ void applyClassKeys(World &w, VesselRecord &rec, const ClassConfig &cfg)
     readVector(cfg, "CameraOffset", rec.camera_offset);
     MainEngine &e = rec.engine;
     readScalar(cfg, "MaxMainThrust", e.max_thrust_n);
+    VECTOR3 dir = e.dir;
+    readVector(cfg, "MainThrustDir", dir);
+    // A zero direction says nothing: the engine keeps pushing along +z.
+    if (length(dir) > 0)
+        e.dir = unit(dir);
     e.isp_ms = kDefaultIsp_ms;
     readScalar(cfg, "Isp", e.isp_ms);
     double fuel = 0;

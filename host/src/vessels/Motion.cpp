@@ -187,7 +187,7 @@ void evaluateThrust(VesselRecord &v, double dt)
     const bool fed = !e.has_tank || e.propellant_kg > 0;
     const double f =
         (fed && e.max_thrust_n > 0) ? std::clamp(e.throttle, 0.0, 1.0) * e.max_thrust_n : 0;
-    e.thrust = vec(0, 0, f);
+    e.thrust = e.dir * f;
     e.thrust_valid = f > 0;
     if (e.thrust_valid && e.has_tank && e.isp_ms > 0)
         e.propellant_kg = std::max(0.0, e.propellant_kg - f / e.isp_ms * dt);

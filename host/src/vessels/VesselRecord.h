@@ -37,9 +37,11 @@ struct ParentLink {
     bool placed = false; // false until the parent's next update has moved the child
 };
 
-// The main engine along +z that a class cfg may give a vessel.
+// The main engine that a class cfg may give a vessel; it pushes along +z unless the cfg
+// turns it.
 struct MainEngine {
     double max_thrust_n = 0;
+    VECTOR3 dir = {{0, 0, 1}};    // unit thrust direction, vessel frame
     double isp_ms = 0;            // exhaust speed, m/s
     bool has_tank = false;        // without a tank the engine burns nothing
     double capacity_kg = 0;       // tank size

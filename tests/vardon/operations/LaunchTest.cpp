@@ -71,6 +71,26 @@ INSTANTIATE_TEST_SUITE_P(Launch, ReleaseByThrust,
                                            ThrustCase{"full_thrust", 1.0, true, 1, 1}),
                          CaseName());
 
+TEST_F(LaunchTest, ThrustAcrossTheAxisLightsThePlumeButNeverReleases)
+{
+    // An engine turned to push along the launcher's x axis, four times its weight.
+    const double weight = craft_mass_kg * tower().local_gravity;
+    ClassSpec spec = Launcher(craft_mass_kg, 0);
+    char line[64];
+    std::snprintf(line, sizeof line, "MaxMainThrust = %.17g", 4 * weight);
+    spec.extra_lines.push_back(line);
+    spec.extra_lines.push_back("MainThrustDir = 1 0 0");
+    OBJHANDLE rocket = CreateVessel("Sideways", "Sideways", spec, At(_V(60, 0, 60)));
+    ASSERT_TRUE(AttachByBox("Sideways"));
+    sim->setThrottle(rocket, 1);
+    Step(0.1, 20);
+    EXPECT_EQ(MountedVessel(), rocket);
+    EXPECT_EQ(tower().launch_status, 1);
+    EXPECT_EQ(tower().plume_level, 1);
+    EXPECT_NE(tower().qda_status, 0);
+    EXPECT_GT(tower().qda_proc, 0);
+}
+
 TEST_F(LaunchTest, ReleaseGivesNoPush)
 {
     OBJHANDLE rocket = MountLauncher();
