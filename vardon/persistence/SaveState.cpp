@@ -3,23 +3,48 @@
 #include "persistence/NameEncoding.h"
 #include "persistence/ScenarioLines.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace
 {
-// Appends one value, blank-separated; a text that would overrun the buffer is cut.
-void AppendField(const vardon &tower, const ScenarioField &field, char *text, size_t size,
+// The host reads a line back into a buffer of this size, terminator included: its two blanks
+// of indent, the key, one blank and the value must fit it, or the host cuts the line.
+constexpr size_t line_buffer = VARDON_TEXT_SIZE;
+constexpr size_t host_indent = 2;
+// Reals of this size or more (never a position, a reach or a rate, but a hand-edited file can
+// hold one) are written with an exponent, so that every field of a line fits it whole.
+constexpr double fixed_below = 1e32;
+
+// Room for a key's value text, terminator included.
+size_t ValueRoom(const char *key)
+{
+    return line_buffer - host_indent - std::strlen(key) - 1;
+}
+
+// Appends one value, blank-separated. A value that does not fit is left off with every one
+// after it: a reader keeps those fields as they were rather than take a cut number.
+bool AppendField(const vardon &tower, const ScenarioField &field, char *text, size_t size,
                  size_t &length)
 {
     const char *separator = length > 0 ? " " : "";
     const size_t room = size - length;
-    const int written =
-        field.whole ? std::snprintf(text + length, room, "%s%d", separator, tower.*field.whole)
-                    : std::snprintf(text + length, room, "%s%.*f", separator, field.decimals,
-                                    tower.*field.real);
-    if (written > 0)
-        length += static_cast<size_t>(written) < room ? static_cast<size_t>(written) : room - 1;
+    int written;
+    if (field.whole) {
+        written = std::snprintf(text + length, room, "%s%d", separator, tower.*field.whole);
+    } else {
+        const double value = tower.*field.real;
+        const char *form =
+            std::fabs(value) < fixed_below || std::isnan(value) ? "%s%.*f" : "%s%.*e";
+        written = std::snprintf(text + length, room, form, separator, field.decimals, value);
+    }
+    if (written < 0 || static_cast<size_t>(written) >= room) {
+        text[length] = '\0';
+        return false;
+    }
+    length += static_cast<size_t>(written);
+    return true;
 }
 
 // The host takes keys and values as plain char pointers and only reads them.
@@ -33,18 +58,21 @@ void vardon::clbkSaveState(FILEHANDLE scn)
 {
     VESSEL2::clbkSaveState(scn);
 
-    char value[VARDON_TEXT_SIZE];
+    char value[line_buffer];
     for (const ScenarioLine &line : scenario_lines) {
         size_t length = 0;
         value[0] = '\0';
         for (int i = 0; i < line.count; ++i)
-            AppendField(*this, line.fields[i], value, sizeof value, length);
+            if (!AppendField(*this, line.fields[i], value, ValueRoom(line.key), length))
+                break;
         WriteLine(scn, line.key, value);
     }
 
-    static_assert(sizeof value == sizeof catch_target, "a saved name fits its line");
-    std::memcpy(value, catch_target, sizeof value);
-    value[sizeof value - 1] = '\0';
+    // A name longer than its line holds (only a typed one can be) is saved cut.
+    static_assert(sizeof value == sizeof catch_target, "a saved name fits its buffer");
+    const size_t name_room = ValueRoom(target_key);
+    std::memcpy(value, catch_target, name_room - 1);
+    value[name_room - 1] = '\0';
     ReplaceFirst(value, name_blank, saved_blank);
     WriteLine(scn, target_key, value);
 }

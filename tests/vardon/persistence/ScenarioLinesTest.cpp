@@ -236,14 +236,29 @@ TEST_F(ScenarioLinesTest, PositionsKeepThreeDecimalsAndTheTimerOne)
     EXPECT_DOUBLE_EQ(loaded.arms_proc, 0.123);
 }
 
-TEST_F(ScenarioLinesTest, HugeValuesAreCutToTheLineBuffer)
+// Every saved line fits the host's 256-character line, so that the scenario loads again.
+TEST_F(ScenarioLinesTest, HugeValuesAndLongNamesSaveLinesThatLoadAgain)
 {
     vardon &tower = Load({});
     tower.arm_reach = 1e300;
     tower.carriage_rate = -1e300;
-    const std::string prms = LineValue(SaveBlock(), "PRMS");
-    EXPECT_LE(prms.size(), 255u);
-    EXPECT_EQ(prms.rfind("1000000000", 0), 0u);
+    for (double vardon::*real : {&vardon::slew_proc, &vardon::arms_proc, &vardon::carriage_proc,
+                                 &vardon::cable_proc, &vardon::qda_proc, &vardon::qda_mate_proc})
+        tower.*real = -1.5e200;
+    std::memset(tower.catch_target, 'n', sizeof tower.catch_target - 1);
+    tower.catch_target[sizeof tower.catch_target - 1] = '\0';
+    const std::vector<std::string> block = SaveBlock();
+    for (const std::string &line : block)
+        EXPECT_LE(line.size() + 2, 255u) << line; // with the host's indent
+    EXPECT_EQ(LineValue(block, "PRMS"), "1.000e+300 -1.000e+300 0");
+    EXPECT_EQ(LineValue(block, "ARMPRC"),
+              "-1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200");
+    EXPECT_EQ(LineValue(block, "TRGT"), std::string(248, 'n'));
+
+    const vardon &loaded = Load(TowerOwnLines(block));
+    EXPECT_DOUBLE_EQ(loaded.arm_reach, 1e300);
+    EXPECT_DOUBLE_EQ(loaded.cable_proc, -1.5e200);
+    EXPECT_EQ(std::string(loaded.catch_target), std::string(248, 'n'));
 }
 
 } // namespace

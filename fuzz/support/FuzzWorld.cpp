@@ -1,0 +1,199 @@
+#include "FuzzWorld.h"
+
+#include "FixtureMesh.h"
+#include "standin/Controls.h"
+#include "standin/Visuals.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace fuzz
+{
+namespace
+{
+// Classes of the add-on that the scenarios below fly.
+const char *const addon_classes[] = {"vardon", "VardonLauncher", "VardonReturner"};
+
+// Every HUD line is formatted into a buffer of this size, terminator included.
+constexpr size_t hud_line_buffer = 256;
+
+// HUD surfaces of the usual shapes: plain, wide, tall.
+struct HudSize {
+    int width, height;
+};
+const HudSize hud_sizes[] = {{1024, 768}, {1024, 576}, {1280, 1024}};
+constexpr int hud_mode_surface = 2;
+
+class Folder
+{
+public:
+    Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vardon-fuzz-XXXXXX").string();
+        Require(mkdtemp(pattern.data()) != nullptr, "cannot make the fuzz folder", pattern);
+        root_ = pattern;
+        const fs::path root(root_);
+        for (const char *sub : {"Modules", "Config/Vessels", "Meshes/quellin", "Scenarios"})
+            fs::create_directories(root / sub);
+        fs::create_symlink(VARDON_BUILT_MODULE,
+                           root / "Modules" / fs::path(VARDON_BUILT_MODULE).filename());
+        for (const char *cls : addon_classes) {
+            const std::string file = std::string(cls) + ".cfg";
+            fs::copy_file(fs::path(VARDON_ADDON_DIR) / "Config" / "Vessels" / file,
+                          root / "Config" / "Vessels" / file);
+        }
+        std::ofstream(root / "Meshes" / "quellin" / "vardon.msh", std::ios::binary)
+            << vardon_test::FixtureMeshText();
+    }
+    ~Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    const std::string &root() const { return root_; }
+
+private:
+    std::string root_;
+};
+
+Folder &TheFolder()
+{
+    static Folder folder;
+    return folder;
+}
+
+bool Finite(const VECTOR3 &v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+void CheckVessel(standin::Sim &sim, OBJHANDLE h)
+{
+    standin::VesselInfo info;
+    Require(standin::vesselInfo(sim, h, info), "a listed vessel has no record");
+    Require(Finite(info.global_pos), "a vessel's position is not finite", info.name);
+    Require(Finite(info.global_vel), "a vessel's velocity is not finite", info.name);
+    for (double m : info.rotation.data)
+        Require(std::isfinite(m), "a vessel's orientation is not finite", info.name);
+    for (const standin::AttachmentInfo &a : info.attachments)
+        Require(Finite(a.pos) && Finite(a.dir) && Finite(a.rot),
+                "an attachment point is not finite", info.name + " " + a.id);
+    for (const standin::AnimationInfo &a : standin::animations(sim, h))
+        Require(std::isfinite(a.state), "an animation state is not finite", info.name);
+    for (const standin::StreamInfo &s : standin::streams(sim, h))
+        Require(std::isfinite(s.level), "a stream level is not finite", info.name);
+}
+
+void CheckHud(standin::Sim &sim)
+{
+    for (const HudSize &size : hud_sizes) {
+        const standin::HudRecord hud =
+            standin::drawHUD(sim, size.width, size.height, hud_mode_surface);
+        for (const standin::HudText &t : hud.texts)
+            Require(t.text.size() < hud_line_buffer, "a HUD line overruns its buffer", t.text);
+    }
+}
+} // namespace
+
+const std::string &Root()
+{
+    return TheFolder().root();
+}
+
+std::string WriteFile(const std::string &relative, const std::string &bytes)
+{
+    const fs::path path = fs::path(Root()) / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+std::string WriteFile(const std::string &relative, const uint8_t *data, size_t size)
+{
+    return WriteFile(relative, std::string(reinterpret_cast<const char *>(data), size));
+}
+
+std::unique_ptr<standin::Sim> NewWorld()
+{
+    // The fuzzer counts coverage in the module's own counters, so the module stays mapped for
+    // the process's life, as it does in the simulator: each world's unload only drops a
+    // reference.
+    static void *const pinned = dlopen(VARDON_BUILT_MODULE, RTLD_NOW | RTLD_LOCAL);
+    Require(pinned != nullptr, "cannot load the tower module", VARDON_BUILT_MODULE);
+    return std::make_unique<standin::Sim>(Root());
+}
+
+bool LoadScenarioText(standin::Sim &sim, const std::string &text, const std::string &file)
+{
+    return sim.loadScenario(WriteFile("Scenarios/" + file, text));
+}
+
+std::string TowerScenario(const std::string &tower_lines, bool rocket_on_mount)
+{
+    // Night at the tower, so that its lights come on; the returner 285 m above the tower.
+    return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60676.93\nEND_ENVIRONMENT\n"
+           "BEGIN_FOCUS\n  Ship Tower\nEND_FOCUS\n"
+           "BEGIN_SHIPS\n"
+           "Tower:vardon\n  STATUS Landed Earth\n  POS 24.5000000 18.2500000\n  HEADING 0.00\n" +
+           tower_lines +
+           "\nEND\n"
+           "Rocket:VardonLauncher\n  STATUS Landed Earth\n  POS 24.5014204 18.2500000\n"
+           "  HEADING 0.00\n  PRPLEVEL 0:1.000000\n" +
+           (rocket_on_mount ? "  ATTACHED 0:0,Tower\n" : "") +
+           "END\n"
+           "Booster:VardonReturner\n  STATUS Orbiting Earth\n"
+           "  RPOS -1128981.081129 1995264.660010 5944543.681252\n"
+           "  RVEL -433.564609 0.000000 -82.342105\n"
+           "  AROT -18.554047 -10.206429 -138.403634\n  PRPLEVEL 0:1.000000\nEND\n"
+           "END_SHIPS\n";
+}
+
+void CheckWorld(standin::Sim &sim)
+{
+    for (OBJHANDLE h : sim.vessels())
+        CheckVessel(sim, h);
+    CheckHud(sim);
+}
+
+void StepAndCheck(standin::Sim &sim, int frames, double dt)
+{
+    CheckWorld(sim);
+    for (int i = 0; i < frames; ++i) {
+        sim.step(dt);
+        CheckWorld(sim);
+    }
+}
+
+uint8_t Input::Byte()
+{
+    return pos_ < size_ ? data_[pos_++] : 0;
+}
+
+uint32_t Input::Word()
+{
+    uint32_t w = 0;
+    for (int i = 0; i < 4; ++i)
+        w = (w << 8) | Byte();
+    return w;
+}
+
+std::string Input::Text(size_t max)
+{
+    std::string out;
+    while (!empty() && out.size() < max) {
+        const char c = static_cast<char>(Byte());
+        if (c == '\0')
+            break;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace fuzz

@@ -1,0 +1,18 @@
+#include "Require.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz
+{
+
+void Require(bool ok, const char *what, const std::string &detail)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "fuzz check failed: %s%s%s\n", what, detail.empty() ? "" : ": ",
+                 detail.c_str());
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,45 @@
+// The tower's two name boxes: opened by their keys, confirmed with any text (the host hands
+// at most 255 characters to the callback, as the simulator's box does), dismissed, between
+// steps of the world. The launcher stands beside the tower, free to be put on the mount.
+#include "FuzzWorld.h"
+
+#include "standin/Controls.h"
+
+namespace
+{
+constexpr size_t longest_text = 300;
+constexpr double step_s = 0.1;
+
+enum Event : uint8_t { OpenTargetBox, OpenLauncherBox, Confirm, Dismiss, StepWorld, EventKinds };
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const auto world = fuzz::NewWorld();
+    standin::Sim &sim = *world;
+    fuzz::Require(fuzz::LoadScenarioText(sim, fuzz::TowerScenario("", false)),
+                  "the base scenario does not load");
+    fuzz::Input in(data, size);
+    while (!in.empty()) {
+        switch (in.Byte() % EventKinds) {
+        case OpenTargetBox:
+            standin::tapKey(sim, OAPI_KEY_P);
+            break;
+        case OpenLauncherBox:
+            standin::tapKey(sim, OAPI_KEY_N);
+            break;
+        case Confirm:
+            standin::confirmInputBox(sim, in.Text(longest_text));
+            break;
+        case Dismiss:
+            standin::dismissInputBox(sim);
+            break;
+        case StepWorld:
+            sim.step(step_s);
+            fuzz::CheckWorld(sim);
+            break;
+        }
+    }
+    fuzz::StepAndCheck(sim);
+    return 0;
+}

@@ -1,0 +1,90 @@
+// The tower's key handler: buffered keys with any code, press flag and keyboard state, the
+// target-name message with any text, and keys typed through the host's keyboard, between
+// steps of the world.
+#include "FuzzWorld.h"
+
+#include "VesselAPI.h"
+#include "standin/Controls.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr size_t kstate_size = 256;
+// The buffered key code by which the tower receives a catch-target name.
+constexpr DWORD target_name_key = 0x95F;
+// The longest message text tried: past the tower's 256-character name buffer.
+constexpr size_t longest_message = 600;
+constexpr size_t longest_box_text = 300;
+// Held keys set in one keyboard state, at most.
+constexpr int most_held_keys = 8;
+// Step lengths a byte picks from, seconds.
+constexpr double step_unit_s = 0.05;
+
+enum Event : uint8_t { BufferedKey, NameMessage, TypedKey, StepWorld, ConfirmBox, EventKinds };
+
+void SendKey(VESSEL &tower, fuzz::Input &in)
+{
+    const DWORD key = in.Word();
+    const bool down = in.Byte() & 1;
+    const int held = in.Byte() % (most_held_keys + 1);
+    if (in.Byte() & 1) {
+        tower.SendBufferedKey(key, down, nullptr);
+        return;
+    }
+    std::vector<char> kstate(kstate_size, 0);
+    for (int i = 0; i < held; ++i) {
+        const uint8_t at = in.Byte();
+        kstate[at] = static_cast<char>(in.Byte());
+    }
+    tower.SendBufferedKey(key, down, kstate.data());
+}
+
+void SendMessage(VESSEL &tower, fuzz::Input &in)
+{
+    const bool down = in.Byte() & 1;
+    const std::string text = in.Text(longest_message);
+    // Exactly as long as the text, so that reading past its end is caught.
+    std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
+    std::memcpy(buffer.get(), text.c_str(), text.size() + 1);
+    tower.SendBufferedKey(target_name_key, down, buffer.get());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const auto world = fuzz::NewWorld();
+    standin::Sim &sim = *world;
+    fuzz::Require(fuzz::LoadScenarioText(sim, fuzz::TowerScenario()),
+                  "the base scenario does not load");
+    fuzz::Input in(data, size);
+    while (!in.empty()) {
+        VESSEL *tower = sim.vesselInterface(sim.vesselByName("Tower"));
+        if (!tower)
+            break;
+        switch (in.Byte() % EventKinds) {
+        case BufferedKey:
+            SendKey(*tower, in);
+            break;
+        case NameMessage:
+            SendMessage(*tower, in);
+            break;
+        case TypedKey: {
+            const DWORD key = in.Byte();
+            standin::tapKey(sim, key, in.Byte());
+            break;
+        }
+        case StepWorld:
+            sim.step(step_unit_s * (1 + in.Byte() % 40));
+            fuzz::CheckWorld(sim);
+            break;
+        case ConfirmBox:
+            standin::confirmInputBox(sim, in.Text(longest_box_text));
+            break;
+        }
+    }
+    fuzz::StepAndCheck(sim);
+    return 0;
+}
