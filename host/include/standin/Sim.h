@@ -78,6 +78,8 @@ public:
     bool isVessel(OBJHANDLE h) const;
     // Makes the vessel refuse every AttachChild that names it as the child.
     void setRefuseAttach(OBJHANDLE h, bool refuse);
+    // Makes every AttachChild that names this point of a vessel as the child's point refuse.
+    void setRefuseAttachPoint(ATTACHMENTHANDLE point, bool refuse);
     // Main engine throttle of a vessel defined by its cfg (0..1).
     void setThrottle(OBJHANDLE h, double level);
     double throttle(OBJHANDLE h) const;

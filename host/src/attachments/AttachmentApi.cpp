@@ -90,7 +90,7 @@ bool VESSEL::AttachChild(OBJHANDLE child, ATTACHMENTHANDLE attachment,
         return false;
     AttachPoint *pp = ownPoint(*parent, attachment, false);
     AttachPoint *cp = ownPoint(*c, child_attachment, true);
-    return pp && cp && attach(*currentWorld(), *parent, *pp, *c, *cp);
+    return pp && cp && !cp->refuse && attach(*currentWorld(), *parent, *pp, *c, *cp);
 }
 
 bool VESSEL::DetachChild(ATTACHMENTHANDLE attachment, double vel) const

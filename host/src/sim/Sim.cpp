@@ -259,6 +259,12 @@ void Sim::setRefuseAttach(OBJHANDLE h, bool refuse)
         v->refuse_attach = refuse;
 }
 
+void Sim::setRefuseAttachPoint(ATTACHMENTHANDLE point, bool refuse)
+{
+    if (AttachPoint *p = w_->point(point))
+        p->refuse = refuse;
+}
+
 void Sim::setThrottle(OBJHANDLE h, double level)
 {
     VesselRecord *v = w_->find(h);

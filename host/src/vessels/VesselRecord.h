@@ -25,6 +25,7 @@ struct AttachPoint {
     VECTOR3 pos = {{0, 0, 0}}, dir = {{0, 0, 1}}, rot = {{0, 1, 0}};
     bool loose = false;
     OBJHANDLE attached = nullptr; // the child (point for children) or the parent (point to parent)
+    bool refuse = false;          // a test has made AttachChild refuse this point
 };
 
 // How an attached child sits on its parent, in the parent's frame.

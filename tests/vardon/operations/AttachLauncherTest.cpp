@@ -19,7 +19,8 @@ struct AttachCase : NamedCase {
     bool refuse = false;                 // the host refuses Rocket as a child
     bool mount_taken = false;            // another launcher stands on the mount
     bool attached = false;
-    std::string by_point; // the Rocket point it stands on
+    std::string by_point;      // the Rocket point it stands on
+    bool refuse_first = false; // the host refuses Rocket's first point only
 };
 
 class AttachByName : public OperationsTest, public ::testing::WithParamInterface<AttachCase>
@@ -47,6 +48,7 @@ TEST_P(AttachByName, AttachesOnlyAFreeLaunchPointOfTheNamedVessel)
         ASSERT_TRUE(AttachByBox("Other"));
     }
     sim->setRefuseAttach(rocket, c.refuse);
+    sim->setRefuseAttachPoint(Iface(rocket).GetAttachmentHandle(true, 0), c.refuse_first);
 
     EXPECT_EQ(AttachByBox(c.typed), c.attached);
 
@@ -106,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         AttachCase{"first_occupied_second_untried", "Rocket", two_lp, true, false, false, false,
                    ""},
         AttachCase{"refused_by_host", "Rocket", two_lp, false, true, false, false, ""},
+        AttachCase{"first_refused_second_tried", "Rocket", two_lp, false, false, false, true,
+                   "LP_UP", true},
         AttachCase{"mount_taken", "Rocket", one_lp, false, false, true, false, ""}),
     CaseName());
 
