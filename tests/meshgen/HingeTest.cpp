@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace
@@ -50,6 +51,11 @@ const HingeCase kHinges[] = {
     {"lever pin at the rod anchor", kQdaLever, pt::kQdaRamAnchor, kUp, 0.15},
     {"QDA mate lid barrel on its tilt axis", kQdaMateLid, pt::kQdaMateTiltRef, kAlongX, 0.16},
 };
+
+void PrintTo(const HingeCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class Hinge : public ::testing::TestWithParam<HingeCase>
 {
