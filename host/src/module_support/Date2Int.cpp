@@ -1,5 +1,6 @@
 // Build dates as version numbers: "Aug 28 2016" -> 160828.
 #include "OrbiterAPI.h"
+#include "standin/ModuleSupport.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -49,8 +50,19 @@ int number(const char *&s, int minDigits, int maxDigits)
 
 } // namespace
 
+namespace
+{
+unsigned long date2int_calls = 0;
+} // namespace
+
+unsigned long standin::date2IntCalls()
+{
+    return date2int_calls;
+}
+
 int Date2Int(char *date)
 {
+    ++date2int_calls;
     if (!date)
         return 0;
     const char *s = skipBlanks(date);

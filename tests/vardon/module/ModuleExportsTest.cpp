@@ -1,6 +1,7 @@
 // The library's own exports, as the simulator finds and calls them.
 #include "TowerWorld.h"
 #include "module/BuildDate.h"
+#include "standin/ModuleSupport.h"
 
 #include <regex>
 
@@ -53,8 +54,12 @@ TEST_F(ModuleExportsTest, VersionIsTheSameOnEveryCall)
     typedef int (*VersionFn)();
     const VersionFn version = reinterpret_cast<VersionFn>(Export("GetModuleVersion"));
     ASSERT_NE(version, nullptr);
+    // The host's InitLib has asked once already; the cached number costs no further call.
+    const unsigned long calls = standin::date2IntCalls();
+    EXPECT_GE(calls, 1u);
     EXPECT_EQ(version(), 160828);
     EXPECT_EQ(version(), 160828);
+    EXPECT_EQ(standin::date2IntCalls(), calls);
 }
 
 TEST_F(ModuleExportsTest, BuildDateIsMonthDayYearWithSingleBlanks)
