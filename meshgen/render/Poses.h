@@ -10,14 +10,22 @@
 namespace towerrender
 {
 
+// Another vessel of the add-on in the picture.
+enum class Guest {
+    kNone,
+    kLauncherOnMount, // a VardonLauncher "Booster" on the mount
+    kReturnerOnArms,  // a VardonReturner "Returner" held on the arms
+};
+
 struct Pose {
     std::string name;
     std::vector<std::string> tower_lines;
-    bool launcher_on_mount = false; // a VardonLauncher named "Booster" stands on the mount
+    Guest guest = Guest::kNone;
 };
 
-// "rest" (with a launcher on the mount), "catch-ready" (carriage down, arms open),
-// "qda-away" (QDA and claw swung away, the mount empty).
+// "rest" (a launcher on the mount), "arms-open" (catch mode on, waiting: carriage up, arms
+// open, QDA away), "catch-ready" (carriage down, arms open), "qda-away" (QDA and claw swung
+// away), "caught" (a returner held on the closed arms, carriage 10 m down).
 const std::vector<Pose> &TowerPoses();
 
 // A scenario text of one tower named 'tower' in that pose, landed by day.
