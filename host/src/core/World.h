@@ -55,6 +55,12 @@ public:
     OBJHANDLE focus() const { return focus_; }
     void setFocus(OBJHANDLE h) { focus_ = h; }
     std::vector<VesselRecord *> vesselList() const;
+    // Index access without building a list: the module's scans ask once per vessel.
+    std::size_t vesselCount() const { return vessels_.size(); }
+    VesselRecord *vesselAt(std::size_t i) const
+    {
+        return i < vessels_.size() ? vessels_[i].get() : nullptr;
+    }
     VesselRecord *find(OBJHANDLE h) const;
     VesselRecord *findByName(const std::string &name) const; // case-insensitive
     // A new record with a fresh handle, appended to the list; the caller fills it.

@@ -45,7 +45,7 @@ OBJHANDLE oapiGetObjectByName(char *name)
 DWORD oapiGetVesselCount()
 {
     World *w = currentWorld();
-    return w ? DWORD(w->vesselList().size()) : 0;
+    return w ? DWORD(w->vesselCount()) : 0;
 }
 
 OBJHANDLE oapiGetVesselByIndex(int index)
@@ -53,8 +53,8 @@ OBJHANDLE oapiGetVesselByIndex(int index)
     World *w = currentWorld();
     if (!w || index < 0)
         return nullptr;
-    const auto list = w->vesselList();
-    return std::size_t(index) < list.size() ? list[std::size_t(index)]->handle : nullptr;
+    const VesselRecord *v = w->vesselAt(std::size_t(index));
+    return v ? v->handle : nullptr;
 }
 
 VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel)
