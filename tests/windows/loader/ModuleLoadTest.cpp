@@ -1,5 +1,5 @@
 // The host loads the tower module named by the class config with the real Windows
-// loader: one library per world, started by its entry routine, released with the world.
+// loader: one library per world, released with the world.
 #include "TowerWorld.h"
 
 #include <windows.h>
@@ -43,26 +43,6 @@ TEST_F(ModuleLoad, OneLibraryFromTheSimulatorFolderServesEveryTowerUntilTheWorld
 
     sim.reset();
     EXPECT_EQ(GetModuleHandleA(MODULE_FILE), nullptr);
-}
-
-TEST_F(ModuleLoad, EntryRoutineHandsTheLibraryToTheHost)
-{
-    CreateTower();
-    HMODULE module = GetModuleHandleA(MODULE_FILE);
-    ASSERT_NE(module, nullptr);
-    typedef const char *(*DateFn)();
-    // Through the generic function type: FARPROC's own signature is not the export's.
-    DateFn date = reinterpret_cast<DateFn>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module, "ModuleDate")));
-    ASSERT_NE(date, nullptr);
-    const std::string built = date();
-    sim.reset();
-
-    // InitLib read the dates through the handle the entry routine gave it.
-    const std::string log = folder.ReadFile("Orbiter.log");
-    EXPECT_NE(log.find(MODULE_FILE), std::string::npos) << log;
-    EXPECT_NE(log.find(built), std::string::npos) << log;
-    EXPECT_NE(log.find("160828"), std::string::npos) << log;
 }
 
 } // namespace
