@@ -77,17 +77,23 @@ protected:
             }
         std::vector<meshprobe::Solid> tower_solids, vessel_solids;
         std::vector<meshprobe::Vec3> tower_points, vessel_points;
-        for (const standin::MeshGroup &g : mine.groups) {
-            for (meshprobe::Solid &s : meshprobe::Solids(g))
-                tower_solids.push_back(std::move(s));
-            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
-                tower_points.push_back(p);
-        }
+        meshprobe::Box reach;
         for (const standin::MeshGroup &g : theirs.groups) {
             for (meshprobe::Solid &s : meshprobe::Solids(g))
                 vessel_solids.push_back(std::move(s));
-            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
+            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g)) {
                 vessel_points.push_back(p);
+                reach.Add(p);
+            }
+        }
+        for (const standin::MeshGroup &g : mine.groups) {
+            if (!meshprobe::Bounds(g).Overlaps(reach))
+                continue;
+            for (meshprobe::Solid &s : meshprobe::Solids(g))
+                tower_solids.push_back(std::move(s));
+            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
+                if (reach.Contains(p))
+                    tower_points.push_back(p);
         }
         EXPECT_LT(meshprobe::Deepest(vessel_points, tower_solids).depth, kClearance_m);
         EXPECT_LT(meshprobe::Deepest(tower_points, vessel_solids).depth, kClearance_m);
@@ -113,6 +119,16 @@ TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
     EXPECT_NEAR(p.z, 0, 1e-3);
     EXPECT_FALSE(LightsOn(tower));
     ExpectClear(tower, booster);
+    // The QDA draws back and swings away clear of it, the QDA mate withdraws, and back.
+    sim->setFocus(tower);
+    for (double seconds : {5.5, 10.5}) {
+        ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_G), 1);
+        for (double t = 0; t < seconds && !HasFailure(); t += 0.5) {
+            Step(0.5);
+            ExpectClear(tower, booster);
+        }
+    }
+    EXPECT_EQ(Tower(tower).qda_status, 0);
     // Throttled up, it is let go and climbs away.
     sim->setThrottle(booster, 1);
     Step(0.1, 20);
