@@ -3,9 +3,9 @@
 //       the mesh as modelled: OUTDIR/<view>.png
 //   vardon-render --poses SIMROOT OUTDIR [VIEW...]
 //       the tower of SIMROOT (its module and mesh) in each pose: OUTDIR/<pose>-<view>.png
-#include "Orbitersdk.h"
 #include "Poses.h"
 #include "Render.h"
+#include "VesselFrame.h"
 #include "standin/Sim.h"
 #include "standin/Visuals.h"
 
@@ -35,25 +35,6 @@ bool DrawViews(std::vector<towerrender::Triangle> tris, const std::string &prefi
     return true;
 }
 
-// Another vessel's mesh, moved from its own frame into the tower's.
-void AddVesselInTowerFrame(standin::Sim &sim, OBJHANDLE tower, OBJHANDLE other,
-                           std::vector<towerrender::Triangle> &tris)
-{
-    standin::Mesh mesh;
-    if (!standin::animatedMesh(sim, other, 0, mesh))
-        return;
-    VESSEL *from = sim.vesselInterface(other), *to = sim.vesselInterface(tower);
-    for (towerrender::Triangle t : towerrender::MeshTriangles(mesh)) {
-        for (towerrender::Vec3 &v : t.v) {
-            VECTOR3 local = {{v.x, v.y, v.z}}, global, mine;
-            from->Local2Global(local, global);
-            to->Global2Local(global, mine);
-            v = {mine.x, mine.y, mine.z};
-        }
-        tris.push_back(t);
-    }
-}
-
 bool DrawPoses(const std::string &root, const std::string &outdir,
                const std::vector<const towerrender::View *> &views)
 {
@@ -76,9 +57,12 @@ bool DrawPoses(const std::string &root, const std::string &outdir,
             return false;
         }
         std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
-        for (OBJHANDLE other : sim.vessels())
-            if (other != tower)
-                AddVesselInTowerFrame(sim, tower, other, tris);
+        for (OBJHANDLE other : sim.vessels()) {
+            standin::Mesh guest;
+            if (other != tower && towerrender::MeshInFrameOf(sim, other, tower, guest))
+                for (const towerrender::Triangle &t : towerrender::MeshTriangles(guest))
+                    tris.push_back(t);
+        }
         if (!DrawViews(tris, outdir + "/" + pose.name + "-", views))
             return false;
     }

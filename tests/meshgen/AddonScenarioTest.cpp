@@ -3,6 +3,7 @@
 #include "MeshProbe.h"
 #include "TowerMesh.h"
 #include "TowerWorld.h"
+#include "VesselFrame.h"
 #include "standin/Controls.h"
 #include "standin/Visuals.h"
 
@@ -67,14 +68,7 @@ protected:
     {
         standin::Mesh mine, theirs;
         ASSERT_TRUE(standin::animatedMesh(*sim, tower, 0, mine));
-        ASSERT_TRUE(standin::animatedMesh(*sim, other, 0, theirs));
-        VESSEL *from = sim->vesselInterface(other), *to = sim->vesselInterface(tower);
-        for (standin::MeshGroup &g : theirs.groups)
-            for (standin::MeshVertex &v : g.vertices) {
-                VECTOR3 global;
-                from->Local2Global(v.pos, global);
-                to->Global2Local(global, v.pos);
-            }
+        ASSERT_TRUE(towerrender::MeshInFrameOf(*sim, other, tower, theirs));
         std::vector<meshprobe::Solid> tower_solids, vessel_solids;
         std::vector<meshprobe::Vec3> tower_points, vessel_points;
         meshprobe::Box reach;
