@@ -1,10 +1,11 @@
 // Replaces the global operator new of the whole process (the host and the tower module
 // included), so that --stats can tell how many heap allocations a step makes, and how many
 // of them the tower module makes. Not under AddressSanitizer, which keeps the allocator to
-// itself.
+// itself, nor on Windows, where the host and the module each carry their own C++ runtime and
+// a replacement here would see the runner's allocations only.
 #include "run/AllocationCount.h"
 
-#ifndef __SANITIZE_ADDRESS__
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
 
 #include <chrono>
 #include <cstdlib>
