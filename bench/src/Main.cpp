@@ -1,0 +1,30 @@
+// The suite's program: Google Benchmark's runner, then the verdict on heap allocations in
+// the operations that must make none.
+#include "Probe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "vardon_bench: %s\n", e.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    if (!bench::countingAllocations())
+        std::fprintf(stderr, "vardon_bench: heap allocations not counted in this build\n");
+    if (!bench::allocationFaults().empty()) {
+        std::fprintf(stderr, "vardon_bench: heap allocations in steady state:\n%s",
+                     bench::allocationFaults().c_str());
+        return 1;
+    }
+    return 0;
+}
