@@ -1,0 +1,141 @@
+// Vessels deleted by someone else while the tower works with them: on the mount, tracked, held
+// on the arms, and the tower itself with vessels on it or its box open. The tower carries on
+// without them, and what it held flies free.
+#include "OperationsWorld.h"
+#include "standin/Visuals.h"
+
+#include <cmath>
+
+namespace vardon_test
+{
+namespace
+{
+constexpr double step_s = 0.1;
+// Frames flown after a deletion.
+constexpr int frames_after = 50;
+
+class Deletion : public OperationsTest
+{
+protected:
+    OBJHANDLE MountRocket()
+    {
+        Step(step_s);
+        OBJHANDLE rocket =
+            CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
+        EXPECT_TRUE(AttachByBox("Rocket"));
+        Step(step_s);
+        EXPECT_EQ(tower().launch_status, 1);
+        return rocket;
+    }
+
+    double CatchHeight() const { return catch_top_m - 100 * tower().carriage_proc; }
+
+    // A target hovering dy above the catch point, where the arms point now.
+    OBJHANDLE HoverAbove(const std::string &name, double dy)
+    {
+        return HoverAt(name, FromPivot(0, tower().arm_reach, CatchHeight() + dy));
+    }
+
+    // A target caught on the arms, the catch over: the carriage half down first, so that it
+    // rises to meet the target and the catch ends in the step of the capture.
+    OBJHANDLE CatchOne(const std::string &name)
+    {
+        LowerCarriage(5);
+        OBJHANDLE target = HoverAbove(name, 0.6);
+        PressCatch();
+        Step(step_s, 2);
+        EXPECT_EQ(CatchPointVessel(), target);
+        EXPECT_EQ(tower().catch_held, 1);
+        EXPECT_EQ(tower().catch_enabled, 0);
+        return target;
+    }
+
+    void DeleteAndFly(OBJHANDLE h)
+    {
+        ASSERT_TRUE(oapiDeleteVessel(h));
+        Step(step_s, frames_after);
+        EXPECT_FALSE(sim->isVessel(h));
+    }
+
+    // A vessel the tower let go of: free of any parent, at a finite place.
+    void ExpectFree(OBJHANDLE h)
+    {
+        standin::VesselInfo info;
+        ASSERT_TRUE(standin::vesselInfo(*sim, h, info));
+        EXPECT_EQ(info.parent, nullptr);
+        EXPECT_TRUE(std::isfinite(info.global_pos.x) && std::isfinite(info.global_pos.y) &&
+                    std::isfinite(info.global_pos.z));
+    }
+};
+
+TEST_F(Deletion, OfTheLauncherOnTheMountEndsTheHold)
+{
+    const OBJHANDLE rocket = MountRocket();
+    standin::tapKey(*sim, OAPI_KEY_V);
+    Step(step_s);
+    ASSERT_EQ(tower().vent_level, 1);
+    DeleteAndFly(rocket);
+    EXPECT_EQ(MountedVessel(), nullptr);
+    EXPECT_EQ(tower().launch_status, 0);
+    EXPECT_EQ(tower().plume_level, 0);
+    EXPECT_EQ(tower().vent_level, 0);
+    EXPECT_EQ(tower().venting_off, 1);
+}
+
+TEST_F(Deletion, OfTheTrackedTargetTurnsTheArmsBackToWaiting)
+{
+    const OBJHANDLE target = HoverAt("Target", FromPivot(30, 20, catch_top_m + 40));
+    PressCatch();
+    Step(step_s, 10);
+    ASSERT_GT(tower().slew_proc, 0.5);
+    const double slew = tower().slew_proc;
+    DeleteAndFly(target);
+    // Waiting for another: the catch stays on, the slew back at the centre, the arms open.
+    EXPECT_EQ(tower().catch_enabled, 1);
+    EXPECT_LT(tower().slew_proc, slew);
+    EXPECT_EQ(tower().arms_status, 2);
+}
+
+TEST_F(Deletion, OfTheHeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
+{
+    DeleteAndFly(CatchOne("First"));
+    EXPECT_EQ(CatchPointVessel(), nullptr);
+    // The tower cannot tell this from a refused capture; B starts afresh, B again ends it.
+    PressCatch();
+    EXPECT_EQ(tower().catch_held, 0);
+    Step(step_s);
+    PressCatch();
+    standin::tapKey(*sim, OAPI_KEY_4);
+    // Closed, and the carriage back at the top.
+    for (int i = 0; i < 1000 && (tower().arms_status != 0 || tower().carriage_status != 0); ++i)
+        Step(step_s);
+    ASSERT_EQ(tower().arms_proc, 0);
+    ASSERT_EQ(tower().carriage_proc, 0);
+    CatchOne("Second");
+}
+
+TEST_F(Deletion, OfTheTowerLetsGoOfWhatItHolds)
+{
+    const OBJHANDLE rocket = MountRocket();
+    const OBJHANDLE caught = CatchOne("Caught");
+    DeleteAndFly(tower_h);
+    ExpectFree(rocket);
+    ExpectFree(caught);
+}
+
+TEST_F(Deletion, OfTheTowerWithItsBoxOpenLeavesTheBoxHarmless)
+{
+    CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
+    standin::tapKey(*sim, OAPI_KEY_N);
+    ASSERT_TRUE(standin::inputBox(*sim).open);
+    DeleteAndFly(tower_h);
+    // The box reaches whichever vessel has the focus now; nothing there holds a mount.
+    standin::confirmInputBox(*sim, "Rocket");
+    standin::tapKey(*sim, OAPI_KEY_P);
+    standin::confirmInputBox(*sim, "Anything");
+    Step(step_s, frames_after);
+    EXPECT_EQ(oapiGetVesselCount(), 1u);
+}
+
+} // namespace
+} // namespace vardon_test
