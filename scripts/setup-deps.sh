@@ -5,7 +5,9 @@ set -euo pipefail
 
 declare -A GROUP
 GROUP[build]="cmake ninja-build g++ make zip"
-GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libpng-dev"
+# clang with its runtime libraries brings libFuzzer for the fuzz targets; Valgrind runs the
+# memcheck step.
+GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev valgrind libpng-dev"
 # Headless Chromium: a test opens the runner's HTML report in it.
 GROUP[browser]="chromium"
 # The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and

@@ -10,6 +10,12 @@ for preset in default asan; do
   echo "== $preset: test"
   ctest --preset "$preset"
 done
+echo "== fuzz: the fuzz targets under the sanitizers, a bounded run of each"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+fuzz/run.sh build/fuzz "${VARDON_FUZZ_SECONDS:-20}"
+echo "== memcheck: the hardening runs of the normal build under Valgrind"
+valgrind --error-exitcode=1 --leak-check=full --quiet build/default/tests/hardening/vardon_hardening_tests
 echo "== windows: configure and build (MinGW-w64 32-bit)"
 scripts/setup-deps.sh windows
 cmake --preset windows >/dev/null
