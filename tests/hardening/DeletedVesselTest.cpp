@@ -14,7 +14,7 @@ constexpr double step_s = 0.1;
 // Frames flown after a deletion.
 constexpr int frames_after = 50;
 
-class Deletion : public OperationsTest
+class DeletedVessel : public OperationsTest
 {
 protected:
     OBJHANDLE MountRocket()
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(Deletion, OfTheLauncherOnTheMountEndsTheHold)
+TEST_F(DeletedVessel, LauncherOnTheMountEndsTheHold)
 {
     const OBJHANDLE rocket = MountRocket();
     standin::tapKey(*sim, OAPI_KEY_V);
@@ -82,7 +82,7 @@ TEST_F(Deletion, OfTheLauncherOnTheMountEndsTheHold)
     EXPECT_EQ(tower().venting_off, 1);
 }
 
-TEST_F(Deletion, OfTheTrackedTargetTurnsTheArmsBackToWaiting)
+TEST_F(DeletedVessel, TrackedTargetTurnsTheArmsBackToWaiting)
 {
     const OBJHANDLE target = HoverAt("Target", FromPivot(30, 20, catch_top_m + 40));
     PressCatch();
@@ -96,7 +96,7 @@ TEST_F(Deletion, OfTheTrackedTargetTurnsTheArmsBackToWaiting)
     EXPECT_EQ(tower().arms_status, 2);
 }
 
-TEST_F(Deletion, OfTheHeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
+TEST_F(DeletedVessel, HeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
 {
     DeleteAndFly(CatchOne("First"));
     EXPECT_EQ(CatchPointVessel(), nullptr);
@@ -114,7 +114,7 @@ TEST_F(Deletion, OfTheHeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
     CatchOne("Second");
 }
 
-TEST_F(Deletion, OfTheTowerLetsGoOfWhatItHolds)
+TEST_F(DeletedVessel, TowerLetsGoOfWhatItHolds)
 {
     const OBJHANDLE rocket = MountRocket();
     const OBJHANDLE caught = CatchOne("Caught");
@@ -123,7 +123,7 @@ TEST_F(Deletion, OfTheTowerLetsGoOfWhatItHolds)
     ExpectFree(caught);
 }
 
-TEST_F(Deletion, OfTheTowerWithItsBoxOpenLeavesTheBoxHarmless)
+TEST_F(DeletedVessel, TowerWithItsBoxOpenLeavesTheBoxHarmless)
 {
     CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
     standin::tapKey(*sim, OAPI_KEY_N);
