@@ -31,4 +31,5 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "${_vardon_static_runtime}")
 # Test programs and tools run under Wine, in a prefix of the build folder.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
 
+# Plain library names (orbiter.dll), set after CMake's own MinGW rules.
 set(CMAKE_USER_MAKE_RULES_OVERRIDE "${CMAKE_CURRENT_LIST_DIR}/mingw-i686-rules.cmake")
