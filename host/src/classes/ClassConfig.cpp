@@ -63,7 +63,7 @@ const std::string *ClassConfig::find(const std::string &key) const
 bool readClassConfig(const std::string &path, const std::string &cls, ClassConfig &out,
                      std::string &error)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary); // the same bytes on every platform
     if (!in) {
         error = path + ":0: cannot open the class file of \"" + cls + "\"";
         return false;

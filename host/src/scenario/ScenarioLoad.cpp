@@ -200,7 +200,7 @@ bool makeAttachments(World &w, ScenarioLoad &load)
 
 bool loadScenarioInto(World &w, const std::string &path, std::string &error)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary); // the same bytes on every platform
     if (!in) {
         error = path + ":0: cannot open the scenario file";
         return false;

@@ -32,7 +32,7 @@ std::string trimmed(const std::string &s)
 
 bool classNumber(const std::string &root, const std::string &cls, const char *key, double &out)
 {
-    std::ifstream f(root + "/Config/Vessels/" + cls + ".cfg");
+    std::ifstream f(root + "/Config/Vessels/" + cls + ".cfg", std::ios::binary);
     const std::string want = lower(key);
     std::string line;
     while (std::getline(f, line)) {

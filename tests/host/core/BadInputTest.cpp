@@ -15,6 +15,11 @@ struct BadFile {
     int line;          // the line the message must name (0: the file itself)
     const char *file;  // the file it must name: "" for the scenario
 };
+// Cases print by name, so that their test names stay the same from build to build.
+void PrintTo(const BadFile &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 const std::string kLong(300, 'x');
 

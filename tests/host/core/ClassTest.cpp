@@ -112,6 +112,10 @@ TEST(Classes, AClassFileAloneDefinesAVessel)
 struct BrokenModule {
     const char *cls, *why;
 };
+void PrintTo(const BrokenModule &c, std::ostream *os)
+{
+    *os << c.cls;
+}
 
 class BrokenModules : public ::testing::TestWithParam<BrokenModule>
 {

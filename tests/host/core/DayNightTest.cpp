@@ -29,6 +29,10 @@ struct SunCase {
     double lng, mjd;
     bool day;
 };
+void PrintTo(const SunCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SunAtDate : public ::testing::TestWithParam<SunCase>
 {

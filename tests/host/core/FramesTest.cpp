@@ -99,6 +99,10 @@ struct AirCase {
     VECTOR3 over_surface; // velocity over the ground, global axes, at a point on global +x
     VECTOR3 horizon;      // expected: x east, y up, z north
 };
+void PrintTo(const AirCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Airspeed : public Frames, public ::testing::WithParamInterface<AirCase>
 {
