@@ -1,6 +1,8 @@
 // The tower's scenario block: every line of the input goes into the tower's block of a
 // scenario the host loads, so each reaches clbkLoadStateEx. The world that results must hold
-// only finite numbers, fly, and save a file that loads back and saves the same again.
+// only finite numbers and fly. Saved and loaded again, the tower writes the same lines of its
+// own; the host's lines may round once (a heading to two decimals), so the whole file is the
+// same from the second save on.
 #include "FuzzWorld.h"
 
 #include <fstream>
@@ -27,6 +29,31 @@ std::string BlockLines(const uint8_t *data, size_t size)
     }
     return lines;
 }
+
+// The tower's own lines of a saved scenario, in order.
+std::string TowerOwnLines(const std::string &scenario)
+{
+    static const char *const keys[] = {"ARMSTS", "ARMPRC", "PRMS", "CLAW", "PSTN", "STTS", "TRGT"};
+    std::istringstream in(scenario.substr(scenario.find("Tower:vardon\n")));
+    std::string own, line;
+    while (std::getline(in, line) && line != "END") {
+        const std::string key = line.substr(0, line.find(' ', line.find_first_not_of(' ')));
+        for (const char *k : keys)
+            if (key == std::string("  ") + k)
+                own += line + "\n";
+    }
+    return own;
+}
+
+std::string SaveAndReload(standin::Sim &sim, int round)
+{
+    const std::string path = fuzz::Root() + "/Scenarios/saved-" + std::to_string(round) + ".scn";
+    fuzz::Require(sim.saveScenario(path), "the world cannot be saved");
+    std::string error;
+    fuzz::Require(sim.loadScenario(path, &error), "a saved scenario does not load", error);
+    fuzz::CheckWorld(sim);
+    return ReadAll(path);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -37,14 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     fuzz::StepAndCheck(sim);
 
-    // What the tower saves, the host reads back, and saving that again changes nothing.
-    const std::string first = fuzz::Root() + "/Scenarios/saved-1.scn";
-    const std::string second = fuzz::Root() + "/Scenarios/saved-2.scn";
-    fuzz::Require(sim.saveScenario(first), "the world cannot be saved");
-    std::string error;
-    fuzz::Require(sim.loadScenario(first, &error), "a saved scenario does not load", error);
-    fuzz::CheckWorld(sim);
-    fuzz::Require(sim.saveScenario(second), "the reloaded world cannot be saved");
-    fuzz::Require(ReadAll(first) == ReadAll(second), "saving a reloaded scenario changes it");
+    const std::string first = SaveAndReload(sim, 1);
+    const std::string second = SaveAndReload(sim, 2);
+    fuzz::Require(!TowerOwnLines(first).empty(), "the tower saved none of its lines");
+    fuzz::Require(TowerOwnLines(first) == TowerOwnLines(second),
+                  "the tower's lines change when saved again", TowerOwnLines(second));
+    fuzz::Require(SaveAndReload(sim, 3) == second, "a saved scenario changes when saved again");
     return 0;
 }
