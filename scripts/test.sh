@@ -9,6 +9,11 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   echo "== $preset: test"
   ctest --preset "$preset"
+  if [[ $preset == default ]]; then
+    # The benchmarks keep building and running; their figures come from longer runs.
+    echo "== $preset: benchmark smoke run"
+    "build/$preset/bin/vardon_bench" --benchmark_min_time=0.01
+  fi
 done
 echo "== fuzz: the fuzz targets under the sanitizers, a bounded run of each"
 cmake --preset fuzz >/dev/null

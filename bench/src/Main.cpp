@@ -1,5 +1,6 @@
 // The suite's program: Google Benchmark's runner, then the verdict on heap allocations in
 // the operations that must make none.
+#include "BenchWorld.h"
 #include "Probe.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
         return 1;
     }
     benchmark::Shutdown();
+    // The kept world goes while the host is still whole: not among the static objects.
+    bench::dropWorld();
     if (!bench::countingAllocations())
         std::fprintf(stderr, "vardon_bench: heap allocations not counted in this build\n");
     if (!bench::allocationFaults().empty()) {

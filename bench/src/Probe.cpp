@@ -40,7 +40,10 @@ void sortByCaller(bool on)
 } // namespace
 
 Probe::Probe(benchmark::State &state, std::string name, Allocations rule, long runs)
-    : state_(state), name_(std::move(name)), rule_(rule), runs_(runs)
+    : state_(state), name_(std::move(name)), rule_(rule), runs_(runs),
+      // The dump's label carries the number of runs, which bench/callgrind.sh divides by;
+      // made here, as nothing may allocate in the counted region.
+      label_(name_ + " x" + std::to_string(runs_))
 {
 }
 
@@ -57,7 +60,7 @@ void Probe::begin()
 
 void Probe::end()
 {
-    CALLGRIND_DUMP_STATS_AT(name_.c_str());
+    CALLGRIND_DUMP_STATS_AT(label_.c_str());
     const unsigned long long heap = load(sim::g_heap_allocations) - heap0_;
     const unsigned long long own = load(sim::g_module_own_allocations) - own0_;
     const unsigned long long host = load(sim::g_module_host_allocations) - host0_;

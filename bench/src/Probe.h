@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bench
@@ -21,6 +22,9 @@ enum class Allocations {
 
 // Runs of the operation in a probe, unless the benchmark asks for fewer.
 constexpr long kProbeRuns = 100;
+// Runs before a probe counts, so that it sees the steady state even after a short timed
+// loop (under Valgrind): first calls that bind symbols or fill caches are not counted.
+constexpr long kWarmUpRuns = 3;
 
 class Probe
 {
@@ -36,6 +40,8 @@ public:
     // Runs op runs() times inside the counted region.
     template <class Op> void measure(Op &&op)
     {
+        for (long i = 0; i < std::min(kWarmUpRuns, runs_); ++i)
+            op();
         begin();
         for (long i = 0; i < runs_; ++i)
             op();
@@ -50,6 +56,7 @@ private:
     std::string name_;
     Allocations rule_;
     long runs_;
+    std::string label_;
     unsigned long long heap0_ = 0, own0_ = 0, host0_ = 0;
 };
 

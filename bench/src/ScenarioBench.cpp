@@ -10,6 +10,10 @@ namespace bench
 namespace
 {
 
+// A load makes some 140,000 allocations, each looked up the call stack in a probe: one is
+// enough.
+constexpr long kLoadsProbed = 1;
+
 std::string savedScenario()
 {
     return simRoot() + "/Scenarios/bench-saved.scn";
@@ -38,7 +42,7 @@ void BM_ScenarioLoad(benchmark::State &state)
     require(w.sim().saveScenario(savedScenario(), &error), error);
     standin::Sim sim(simRoot());
     auto load = [&] { require(sim.loadScenario(savedScenario(), &error), error); };
-    timeAndProbe(state, "ScenarioLoad", Allocations::Allowed, load);
+    timeAndProbe(state, "ScenarioLoad", Allocations::Allowed, load, kLoadsProbed);
 }
 
 } // namespace

@@ -27,6 +27,14 @@ VECTOR3 Unit(const VECTOR3 &v)
 
 void vardon::SolveClawLinkage()
 {
+    if (!claw_linkage_memo.Holds(claw_proc, claw_link_a_proc, claw_link_b_proc))
+        SolveClawLinks();
+    SetAnimation(anim_claw_link_a, claw_link_a_proc);
+    SetAnimation(anim_claw_link_b, claw_link_b_proc);
+}
+
+void vardon::SolveClawLinks()
+{
     using namespace fixed_points;
     const VECTOR3 &p = claw_link_a_pivot;
     const VECTOR3 &q = claw_link_b_pivot;
@@ -46,6 +54,5 @@ void vardon::SolveClawLinkage()
     const double turn_a = WrapOnce(theta + (at_p - claw_link_a_rest));
     claw_link_a_proc = turn_a / rig::full_turn_rad;
     claw_link_b_proc = turn_b / rig::full_turn_rad;
-    SetAnimation(anim_claw_link_a, claw_link_a_proc);
-    SetAnimation(anim_claw_link_b, claw_link_b_proc);
+    claw_linkage_memo.Keep(claw_proc, claw_link_a_proc, claw_link_b_proc);
 }

@@ -36,4 +36,7 @@ void vardon::ComputeRestGeometry()
 
     qda_ram_lever = qda_ram_anchor - qda_pivot;
     qda_ram_rest_len = Length(qda_ram_tip_rest - qda_ram_base);
+    // The solves depend on the rest geometry too.
+    claw_linkage_memo.Forget();
+    qda_cylinder_memo.Forget();
 }

@@ -19,6 +19,14 @@ const VECTOR3 vertical = {{0, 1, 0}};
 
 void vardon::SolveQdaDriveCylinder()
 {
+    if (!qda_cylinder_memo.Holds(qda_proc, qda_ram_swing_proc, qda_ram_stroke_proc))
+        SolveQdaCylinderPose();
+    SetAnimation(anim_qda_ram_swing, qda_ram_swing_proc);
+    SetAnimation(anim_qda_ram_stroke, qda_ram_stroke_proc);
+}
+
+void vardon::SolveQdaCylinderPose()
+{
     using namespace fixed_points;
     // Over the whole QDA travel, its short retraction at the start included.
     const double phi = rig::rad_per_deg * rig::qda_swing_deg * qda_proc;
@@ -33,7 +41,5 @@ void vardon::SolveQdaDriveCylinder()
     if (psi < 0)
         psi += rig::full_turn_rad;
     qda_ram_swing_proc = ClampState(psi / rig::full_turn_rad);
-
-    SetAnimation(anim_qda_ram_swing, qda_ram_swing_proc);
-    SetAnimation(anim_qda_ram_stroke, qda_ram_stroke_proc);
+    qda_cylinder_memo.Keep(qda_proc, qda_ram_swing_proc, qda_ram_stroke_proc);
 }

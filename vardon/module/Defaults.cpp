@@ -72,4 +72,6 @@ void vardon::SetDefaults()
     claw_link_a_rest = 0;
     qda_ram_lever = qda_ram_lever_default;
     qda_ram_rest_len = 0;
+    claw_linkage_memo.Forget();
+    qda_cylinder_memo.Forget();
 }

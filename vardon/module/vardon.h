@@ -4,6 +4,8 @@
 
 #include "Orbitersdk.h"
 
+#include <cmath>
+
 // Buffered key code that carries a catch-target name into the tower's key handler.
 const DWORD TARGET_NAME_KEY = 0x95F;
 
@@ -14,6 +16,25 @@ const int VARDON_TRANSFORM_COUNT = 16;
 const int VARDON_PARENT_COUNT = 5;
 const int VARDON_BEACON_COUNT = 4;
 const int VARDON_FLOODLIGHT_COUNT = 2;
+
+// What a linkage solve last took (the driving state) and gave (two animation states). While
+// all three stand as it left them, solving again would give the same: the pre-step then
+// only hands the results to the host again.
+struct LinkageMemo {
+    double input, result_a, result_b;
+    bool Holds(double in, double a, double b) const
+    {
+        return in == input && a == result_a && b == result_b;
+    }
+    void Keep(double in, double a, double b)
+    {
+        input = in;
+        result_a = a;
+        result_b = b;
+    }
+    // Held by nothing: a NaN input equals no state.
+    void Forget() { input = result_a = result_b = std::nan(""); }
+};
 
 // Final: the tower is destroyed through its own type, the host classes having no virtual
 // destructor.
@@ -53,6 +74,9 @@ public:
     void RunArmsMachine(double dt);
     void SolveClawLinkage();
     void SolveQdaDriveCylinder();
+    // The arithmetic of the two solves, done when their memo does not hold.
+    void SolveClawLinks();
+    void SolveQdaCylinderPose();
     void ComputeRestGeometry();
     // Hands all eleven stored animation states to the host.
     void RefreshAnimations();
@@ -132,6 +156,9 @@ public:
     double claw_link_a_rest;
     VECTOR3 qda_ram_lever;
     double qda_ram_rest_len;
+    // The last solves of the claw linkage and of the QDA drive cylinder.
+    LinkageMemo claw_linkage_memo;
+    LinkageMemo qda_cylinder_memo;
 };
 
 // Input-box callbacks; both find the tower as the focus vessel.
