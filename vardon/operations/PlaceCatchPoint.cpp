@@ -3,6 +3,7 @@
 #include "operations/CatchGeometry.h"
 
 #include <cmath>
+#include <initializer_list>
 
 void vardon::PlaceCatchPoint()
 {
@@ -11,5 +12,10 @@ void vardon::PlaceCatchPoint()
     const VECTOR3 up = _V(0, 1, 0);
     // Points from the catch point back toward the arm pivot.
     const VECTOR3 toward_pivot = _V(-std::sin(b), 0, -std::cos(b));
+    // States so large that the point would stand at infinity (only a hand-edited scenario
+    // brings them) leave it, and a vessel held on it, where they were.
+    for (double v : {pos.x, pos.y, pos.z, toward_pivot.x, toward_pivot.z})
+        if (!std::isfinite(v))
+            return;
     SetAttachmentParams(catch_attach, pos, up, toward_pivot);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <istream>
+#include <limits>
 
 namespace standin
 {
@@ -118,6 +119,9 @@ bool countLine(LineSource &src, const std::string &line, const char *key, unsign
     const std::vector<std::string> f = fields(line);
     if (!keywordIs(f, key) || f.size() != 2 || !toUnsigned(f[1], n, base))
         return src.fail(std::string("expected \"") + key + " <number>\"");
+    // Counts, indexes and flags are 32-bit: a larger number would wrap to another one.
+    if (n > std::numeric_limits<DWORD>::max())
+        return src.fail(std::string(key) + " " + f[1] + " is beyond 32 bits");
     return true;
 }
 
@@ -238,6 +242,10 @@ bool readColour(LineSource &src, COLOUR4 &c, double *power)
     const bool withPower = power && n.size() == 5;
     if (n.size() != 4 && !withPower)
         return src.fail(std::string("a colour needs 4 numbers") + (power ? " (5 with power)" : ""));
+    // Colours are kept in single precision: a larger number would become infinite.
+    for (int i = 0; i < 4; ++i)
+        if (std::fabs(n[i]) > std::numeric_limits<float>::max())
+            return src.fail("colour value beyond single precision");
     c = {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
          static_cast<float>(n[3])};
     if (withPower)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 using namespace standin;
 
@@ -23,6 +24,16 @@ struct Context {
     ScenarioLoad *load; // null when a module parses outside a scenario load
 };
 
+// An index of a tank, thruster or point: a number that an unsigned index can hold.
+bool readIndex(const std::string &text, unsigned &out)
+{
+    double v;
+    if (!readNumbers(text, &v, 1) || v < 0 || v > double(std::numeric_limits<unsigned>::max()))
+        return false;
+    out = unsigned(v);
+    return true;
+}
+
 // "i:value" pairs; calls set(i, value) for each. False when one is malformed.
 template <class Set> bool readIndexed(const std::string &rest, Set set)
 {
@@ -31,11 +42,12 @@ template <class Set> bool readIndexed(const std::string &rest, Set set)
         return false;
     for (const std::string &item : items) {
         const std::size_t colon = item.find(':');
-        double i, v;
-        if (colon == std::string::npos || !readNumbers(item.substr(0, colon), &i, 1) ||
-            !readNumbers(item.substr(colon + 1), &v, 1) || i < 0)
+        unsigned i;
+        double v;
+        if (colon == std::string::npos || !readIndex(item.substr(0, colon), i) ||
+            !readNumbers(item.substr(colon + 1), &v, 1))
             return false;
-        set(unsigned(i), v);
+        set(i, v);
     }
     return true;
 }
@@ -145,17 +157,16 @@ bool parseArot(Context &c, const std::string &rest)
 bool parseAttached(Context &c, const std::string &rest)
 {
     const std::size_t colon = rest.find(':'), comma = rest.find(',');
-    double ci, pi;
+    unsigned ci, pi;
     if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
-        !readNumbers(rest.substr(0, colon), &ci, 1) ||
-        !readNumbers(rest.substr(colon + 1, comma - colon - 1), &pi, 1) || ci < 0 || pi < 0)
+        !readIndex(rest.substr(0, colon), ci) ||
+        !readIndex(rest.substr(colon + 1, comma - colon - 1), pi))
         return false;
     const std::string parent = trim(rest.substr(comma + 1));
     if (parent.empty())
         return false;
     if (c.load)
-        c.load->attachments.push_back(
-            {c.vessel.handle, unsigned(ci), unsigned(pi), parent, c.load->line()});
+        c.load->attachments.push_back({c.vessel.handle, ci, pi, parent, c.load->line()});
     return true;
 }
 

@@ -277,6 +277,9 @@ bool parseScript(const std::string &text, const std::string &file, Script &out, 
             }
             if (relative) {
                 a.t += last;
+                if (!std::isfinite(a.t)) {
+                    throw Failure{"time " + when + " after the line before is beyond any time"};
+                }
             } else if (a.t < last) {
                 throw Failure{"time " + when + " is earlier than the line before"};
             }

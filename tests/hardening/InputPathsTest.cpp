@@ -1,0 +1,139 @@
+// Bad input on the tower's own paths that the rooms' own tests leave out: numbers too large
+// for the catch point's arithmetic, a catch target named after a body or the tower itself,
+// and bytes of every kind on the tower's scenario lines.
+#include "OperationsWorld.h"
+#include "standin/Visuals.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vardon_test
+{
+namespace
+{
+constexpr double step_s = 0.1;
+constexpr int frames = 20;
+
+bool Finite(const VECTOR3 &v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+class InputPaths : public OperationsTest
+{
+protected:
+    // A new world with a tower of these lines, a target hovering within reach of the arms and
+    // a launcher on the mount; flown a while.
+    void LoadAndFly(const std::vector<std::string> &lines)
+    {
+        NewWorld();
+        folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
+        folder.WriteClass("Hover", Returner(craft_mass_kg));
+        std::vector<std::string> tower_lines = lines;
+        ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
+        ShipBlock target = LandedShip("Target", "Hover", {"ALT 150"}, 0.00001, -0.0001);
+        LoadScenario({LandedShip("Tower", "vardon", tower_lines), rocket, target});
+        tower_h = sim->vesselByName("Tower");
+        ASSERT_NE(TowerOf(*sim, tower_h), nullptr);
+        Step(step_s, frames);
+    }
+
+    // Every place and state the host shows of every vessel is a finite number.
+    void ExpectAllFinite()
+    {
+        for (OBJHANDLE h : sim->vessels()) {
+            standin::VesselInfo info;
+            ASSERT_TRUE(standin::vesselInfo(*sim, h, info));
+            EXPECT_TRUE(Finite(info.global_pos)) << info.name;
+            for (const standin::AttachmentInfo &a : info.attachments)
+                EXPECT_TRUE(Finite(a.pos) && Finite(a.dir) && Finite(a.rot))
+                    << info.name << " " << a.id;
+            for (const standin::AnimationInfo &a : standin::animations(*sim, h))
+                EXPECT_TRUE(std::isfinite(a.state)) << info.name;
+        }
+    }
+};
+
+struct LinesCase : NamedCase {
+    std::vector<std::string> lines;
+};
+
+class HugeNumbers : public InputPaths, public ::testing::WithParamInterface<LinesCase>
+{
+};
+
+// The catch point keeps its last place rather than take one no number can hold.
+TEST_P(HugeNumbers, NeverPutTheCatchPointOrAHeldVesselAtInfinity)
+{
+    LoadAndFly(GetParam().lines);
+    ExpectAllFinite();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HugeNumbers,
+    ::testing::Values(LinesCase{{"carriage_far_below_catching"},
+                                {"ARMPRC 0.5 0 1e307 0 0 1", "STTS 1 0 0 0 0"}},
+                      LinesCase{{"carriage_far_below_held"},
+                                {"ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1", "STTS 1 0 0 0 0"}},
+                      LinesCase{{"carriage_rate_far_upward"},
+                                {"ARMPRC 0.5 1 0.2 0 0 1", "PRMS 10 -1e308 0", "STTS 1 0 0 0 0"}},
+                      LinesCase{{"reach_and_slew_far_out"},
+                                {"ARMPRC 1e300 1e300 1e300 1e300 1e300 1e300", "PRMS 1e308 1e308 0",
+                                 "CLAW 0 1e308 1e308 1e308", "PSTN 1e308 -1e308"}},
+                      LinesCase{{"timer_far_out"}, {"STTS 0 2 0 0 1e308"}}),
+    CaseName());
+
+struct TargetCase : NamedCase {
+    const char *name;
+};
+
+class TargetNames : public InputPaths, public ::testing::WithParamInterface<TargetCase>
+{
+};
+
+// Neither a body nor the tower itself is a vessel to catch: the tower waits, arms open.
+TEST_P(TargetNames, ThatNameNoVesselToCatchLeaveTheArmsWaiting)
+{
+    LoadAndFly({std::string("TRGT ") + GetParam().name, "STTS 1 0 0 0 0"});
+    EXPECT_EQ(tower().catch_enabled, 1);
+    EXPECT_EQ(tower().catch_held, 0);
+    EXPECT_GT(tower().arms_proc, 0);
+    EXPECT_NE(tower().arms_status, 3);
+    EXPECT_EQ(tower().slew_proc, 0.5);
+    ExpectAllFinite();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TargetNames,
+                         ::testing::Values(TargetCase{{"the_planet"}, "Earth"},
+                                           TargetCase{{"the_sun"}, "sun"},
+                                           TargetCase{{"the_tower"}, "Tower"},
+                                           TargetCase{{"the_launcher"}, "Rocket"}),
+                         CaseName());
+
+// Lines of control characters, high bytes and cut numbers: a line that is not the tower's goes
+// to the host, which passes over what it does not know; the tower's fields keep what they held.
+TEST_F(InputPaths, BytesOfEveryKindOnTheTowersLinesLeaveItsFieldsSound)
+{
+    std::string all_bytes;
+    for (int c = 1; c < 256; ++c)
+        if (c != '\n' && c != '\r' && c != ';')
+            all_bytes += static_cast<char>(c);
+    // Control bytes stand where a key or a number begins, inside a key, or glued to a number.
+    const std::string control_first = std::string(1, '\x01') + "STTS 0 0 1 1";
+    const std::string control_in_key = std::string("STTS") + '\x7f' + " 0 0 1 1";
+    const std::string control_after_number = std::string("PRMS 12.5") + '\x02' + "3 1";
+    const std::string escape_in_numbers = std::string("STTS 0 0 1") + '\x1b' + " 1";
+    LoadAndFly({control_first, control_in_key, control_after_number, "TRGT \xff\xfe\x80",
+                all_bytes.substr(0, 200), escape_in_numbers});
+    EXPECT_EQ(tower().arm_reach, 12.5);
+    EXPECT_EQ(tower().carriage_rate, 0);
+    EXPECT_EQ(tower().catch_held, 0);
+    EXPECT_EQ(tower().lights_off, 1);
+    EXPECT_EQ(tower().venting_off, 0);
+    EXPECT_STREQ(tower().catch_target, "\xff\xfe\x80");
+    ExpectAllFinite();
+}
+
+} // namespace
+} // namespace vardon_test
