@@ -31,8 +31,12 @@ bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
 // A candidate near enough and with a grapple point; fills vessel and grapple.
 bool Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &out)
 {
+    // The distance first: in a crowded world most vessels are far, and it asks the host
+    // for less.
+    if (!WithinSearchRadius(tower, candidate))
+        return false;
     const VESSEL *v = oapiGetVesselInterface(candidate);
-    if (!v || !WithinSearchRadius(tower, candidate))
+    if (!v)
         return false;
     out.grapple = FindGrapplePoint(*v);
     out.vessel = candidate;

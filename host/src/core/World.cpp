@@ -81,16 +81,20 @@ std::vector<VesselRecord *> World::vesselList() const
 
 VesselRecord *World::find(OBJHANDLE h) const
 {
+    if (h && h == found_handle_)
+        return found_record_;
     auto it = by_handle_.find(h);
-    return it == by_handle_.end() ? nullptr : it->second;
+    if (it == by_handle_.end())
+        return nullptr;
+    found_handle_ = h;
+    found_record_ = it->second;
+    return found_record_;
 }
 
 VesselRecord *World::findByName(const std::string &name) const
 {
-    for (const auto &v : vessels_)
-        if (equalNoCase(v->name, name))
-            return v.get();
-    return nullptr;
+    auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
 }
 
 VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
@@ -100,6 +104,7 @@ VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
     rec->name = name;
     rec->cls = cls;
     by_handle_[rec->handle] = rec.get();
+    by_name_.emplace(rec->name, rec.get());
     vessels_.push_back(std::move(rec));
     return *vessels_.back();
 }
@@ -119,14 +124,21 @@ void World::destroyRecord(OBJHANDLE h)
         rec.release(obj);
     }
     rec.iface = nullptr;
-    for (auto p = points_.begin(); p != points_.end();)
-        p = (p->second.owner == &rec) ? points_.erase(p) : std::next(p);
+    // Every point of the vessel is in its own two lists: a walk over all the world's points
+    // would make clearing a large world take the square of its size.
+    for (const auto *points : {&rec.parent_points, &rec.child_points})
+        for (const auto &p : *points)
+            points_.erase(p->handle);
     if (focus_ == h)
         focus_ = nullptr;
     // Find again: a module's exit may have changed the list.
     it = std::find_if(vessels_.begin(), vessels_.end(),
                       [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
     by_handle_.erase(h);
+    if (found_handle_ == h)
+        found_handle_ = nullptr;
+    if (auto n = by_name_.find(rec.name); n != by_name_.end() && n->second == &rec)
+        by_name_.erase(n);
     if (it != vessels_.end())
         vessels_.erase(it);
 }

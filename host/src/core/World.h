@@ -6,8 +6,10 @@
 #include "bodies/Bodies.h"
 #include "core/Random.h"
 #include "input/UiState.h"
+#include "text/Text.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +63,8 @@ public:
     {
         return i < vessels_.size() ? vessels_[i].get() : nullptr;
     }
+    // Kept by the frame for its passes over the vessels, so that a frame allocates nothing.
+    std::vector<OBJHANDLE> pass_handles;
     VesselRecord *find(OBJHANDLE h) const;
     VesselRecord *findByName(const std::string &name) const; // case-insensitive
     // A new record with a fresh handle, appended to the list; the caller fills it.
@@ -98,8 +102,15 @@ private:
     Random random_;
     Body sun_, planet_;
     PlanetState planet_state_;
-    std::vector<std::unique_ptr<VesselRecord>> vessels_;
+    // A deque: the world's end takes its vessels from the front, in the order they came.
+    std::deque<std::unique_ptr<VesselRecord>> vessels_;
     std::unordered_map<OBJHANDLE, VesselRecord *> by_handle_;
+    // The last vessel found by handle: a module's calls in a callback mostly name its own.
+    mutable OBJHANDLE found_handle_ = nullptr;
+    mutable VesselRecord *found_record_ = nullptr;
+    // Names are unique in a world, letter case ignored: both ways of making a vessel
+    // refuse a name already there.
+    std::unordered_map<std::string, VesselRecord *, NoCaseHash, NoCaseEqual> by_name_;
     OBJHANDLE focus_ = nullptr;
     struct PointEntry {
         AttachPoint *point;

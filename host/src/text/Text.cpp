@@ -26,6 +26,16 @@ bool equalNoCase(const std::string &a, const std::string &b)
     return a.size() == b.size() && startsWithNoCase(a, b);
 }
 
+std::size_t NoCaseHash::operator()(const std::string &s) const
+{
+    // FNV-1a over the lower-case letters.
+    const std::size_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;
+    std::size_t h = kOffset;
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(lowerChar(c))) * kPrime;
+    return h;
+}
+
 bool startsWithNoCase(const std::string &s, const std::string &prefix)
 {
     if (s.size() < prefix.size())

@@ -10,6 +10,13 @@ namespace standin
 {
 
 bool equalNoCase(const std::string &a, const std::string &b);
+// Hash and equality with letter case ignored, for tables keyed by name.
+struct NoCaseHash {
+    std::size_t operator()(const std::string &s) const;
+};
+struct NoCaseEqual {
+    bool operator()(const std::string &a, const std::string &b) const { return equalNoCase(a, b); }
+};
 // True when s starts with prefix, letter case ignored.
 bool startsWithNoCase(const std::string &s, const std::string &prefix);
 std::string trim(const std::string &s);

@@ -220,7 +220,8 @@ void carryChildren(World &w, VesselRecord &parent)
 
 void moveAll(World &w, double dt)
 {
-    for (VesselRecord *v : w.vesselList()) {
+    for (std::size_t i = 0; i < w.vesselCount(); ++i) {
+        VesselRecord *v = w.vesselAt(i);
         if (v->link.parent)
             continue;
         moveRoot(w, *v, dt);

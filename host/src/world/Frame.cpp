@@ -17,11 +17,12 @@ namespace
 // Handles rather than records: a callback may mark or change vessels as the loop runs.
 template <class Fn> void eachVessel(World &w, Fn fn)
 {
-    std::vector<OBJHANDLE> handles;
-    for (VesselRecord *v : w.vesselList())
-        handles.push_back(v->handle);
-    for (OBJHANDLE h : handles)
-        if (VesselRecord *v = w.find(h))
+    std::vector<OBJHANDLE> &handles = w.pass_handles;
+    handles.clear();
+    for (std::size_t i = 0; i < w.vesselCount(); ++i)
+        handles.push_back(w.vesselAt(i)->handle);
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        if (VesselRecord *v = w.find(handles[i]))
             fn(*v);
 }
 
@@ -79,8 +80,8 @@ void deleteMarked(World &w)
     // A module's exit may mark more vessels: go on until none is left.
     for (bool again = true; again;) {
         again = false;
-        for (VesselRecord *v : w.vesselList())
-            if (v->marked) {
+        for (std::size_t i = 0; i < w.vesselCount(); ++i)
+            if (VesselRecord *v = w.vesselAt(i); v->marked) {
                 deleteOne(w, *v);
                 again = true;
                 break;

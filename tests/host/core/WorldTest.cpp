@@ -7,6 +7,22 @@
 
 namespace
 {
+TEST(World, ANameIsTakenOnceWhateverItsCaseAndFreedByDeletion)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    const OBJHANDLE first = sim.createVessel("Keeper", "Block");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(sim.createVessel("KEEPER", "Block"), nullptr);
+    EXPECT_TRUE(oapiDeleteVessel(first));
+    sim.step(0.1);
+    EXPECT_EQ(oapiGetObjectByName(const_cast<char *>("keeper")), nullptr);
+    const OBJHANDLE again = sim.createVessel("keePER", "Block");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(oapiGetObjectByName(const_cast<char *>("Keeper")), again);
+    EXPECT_EQ(sim.vesselByName("KEEPER"), again);
+}
+
 TEST(World, ObjectsAreFoundByNameBodiesFirst)
 {
     SimFolder folder;
