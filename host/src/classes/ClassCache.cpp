@@ -1,5 +1,6 @@
 #include "classes/ClassCache.h"
 
+#include "classes/FolderName.h"
 #include "text/Text.h"
 
 namespace standin
@@ -11,12 +12,13 @@ const ClassConfig *ClassCache::get(const std::string &cls, std::string &error)
     auto it = classes_.find(key);
     if (it == classes_.end()) {
         Entry e;
-        // Scenarios written on Windows name classes in subfolders with backslashes.
-        std::string file = cls;
-        for (char &c : file)
-            if (c == '\\')
-                c = '/';
-        e.ok = readClassConfig(root_ + "/Config/Vessels/" + file + ".cfg", cls, e.cfg, e.error);
+        if (staysInFolder(cls)) {
+            e.ok = readClassConfig(root_ + "/Config/Vessels/" + slashed(cls) + ".cfg", cls, e.cfg,
+                                   e.error);
+        } else {
+            e.ok = false;
+            e.error = "the class name \"" + cls + "\" reaches out of Config/Vessels";
+        }
         it = classes_.emplace(key, std::move(e)).first;
     }
     error = it->second.error;

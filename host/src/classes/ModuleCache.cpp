@@ -1,5 +1,6 @@
 #include "classes/ModuleCache.h"
 
+#include "classes/FolderName.h"
 #include "core/Access.h"
 #include "platform/DynamicLibrary.h"
 
@@ -21,7 +22,11 @@ const VesselModule *ModuleCache::get(const std::string &name, std::string &error
         return found->second.module.get();
     }
     Entry &e = loaded_[name];
-    const std::string file = root_ + "/Modules/" + name + dynlib::moduleSuffix();
+    if (!staysInFolder(name)) {
+        error = e.error = "the module name \"" + name + "\" reaches out of Modules";
+        return nullptr;
+    }
+    const std::string file = root_ + "/Modules/" + slashed(name) + dynlib::moduleSuffix();
     void *lib = dynlib::open(file, e.error);
     if (lib) {
         auto m = std::make_unique<VesselModule>();

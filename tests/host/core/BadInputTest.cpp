@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"block without END", "A:Block\n  STATUS Landed Earth\n", 11, ""},
         BadFile{"unknown class", "A:Block\nEND\nB:Nothing\nEND\n", 13, ""},
+        BadFile{"class out of its folder", "A:../Vessels/Block\nEND\n", 11, ""},
+        BadFile{"class by absolute path", "A:/etc/Block\nEND\n", 11, ""},
         BadFile{"header without class", "Lonely\nEND\n", 11, ""},
         BadFile{"bad number", "A:Probe\n  STATUS Landed Earth\n  POS east 12\nEND\n", 13, ""},
         BadFile{"unknown status", "A:Block\n  STATUS Sleeping Earth\nEND\n", 12, ""},

@@ -133,7 +133,8 @@ TEST_P(BrokenModules, GivePlainVesselsAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(Classes, BrokenModules,
                          ::testing::Values(BrokenModule{"Ghost", "Modules/nowhere"},
-                                           BrokenModule{"NoInit", "exports no ovcInit"}),
+                                           BrokenModule{"NoInit", "exports no ovcInit"},
+                                           BrokenModule{"Climber", "reaches out of Modules"}),
                          [](const auto &i) { return std::string(i.param.cls); });
 
 TEST(Classes, AnUnknownClassIsAnError)

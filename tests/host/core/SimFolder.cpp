@@ -27,6 +27,7 @@ const struct {
                   "C 0 1 0  0 1 0  0 0 1  ON\nEND_ATTACHMENT\n"},
     {"Ghost.cfg", "Module = nowhere\nMass = 10\n"},
     {"NoInit.cfg", "Module = noinit\nMass = 10\n"},
+    {"Climber.cfg", "Module = ../Modules/probe\nMass = 10\n"},
 };
 
 #ifdef _WIN32
