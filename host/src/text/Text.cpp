@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -28,12 +29,12 @@ bool equalNoCase(const std::string &a, const std::string &b)
 
 std::size_t NoCaseHash::operator()(const std::string &s) const
 {
-    // FNV-1a over the lower-case letters.
-    const std::size_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;
-    std::size_t h = kOffset;
+    // FNV-1a over the lower-case letters, in 64 bits on every platform.
+    const std::uint64_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;
+    std::uint64_t h = kOffset;
     for (char c : s)
         h = (h ^ static_cast<unsigned char>(lowerChar(c))) * kPrime;
-    return h;
+    return static_cast<std::size_t>(h);
 }
 
 bool startsWithNoCase(const std::string &s, const std::string &prefix)
