@@ -206,8 +206,12 @@ bool loadScenarioInto(World &w, const std::string &path, std::string &error)
         return false;
     }
     std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
+    for (std::string l; std::getline(in, l);) {
+        // Read as bytes, a file written on Windows keeps its line ends' carriage returns.
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
         lines.push_back(l);
+    }
     ScenarioLoad load(path, std::move(lines));
     w.loading = &load;
     Sections s;
