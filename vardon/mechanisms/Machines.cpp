@@ -1,5 +1,6 @@
 // The five actuators. Each moves its position toward the end its status commands, at a fixed
 // rate, and settles only once the position passes strictly beyond that end.
+#include "mechanisms/SlewCentring.h"
 #include "module/StatusCodes.h"
 #include "module/vardon.h"
 
@@ -7,7 +8,6 @@ namespace
 {
 constexpr double far_end = 1;
 constexpr double near_end = 0;
-constexpr double slew_centre = 0.5;
 // State units per second.
 constexpr double slew_rate = 0.125;
 
@@ -36,12 +36,8 @@ void SlewExtras(int &status, double &pos, double dt)
     if (status == slew_left_stop) {
         pos = near_end;
     } else if (status == slew_centring) {
-        const bool rising = !(pos > slew_centre);
-        pos += (rising ? 1 : -1) * slew_rate * dt;
-        if (rising ? pos > slew_centre : pos < slew_centre) {
-            pos = slew_centre;
+        if (StepSlewTowardCentre(pos, slew_rate * dt))
             status = actuator_at_rest;
-        }
     }
 }
 

@@ -69,10 +69,9 @@ const VECTOR3 vertical = {{0, 1, 0}};
 const VECTOR3 lateral = {{1, 0, 0}};
 
 // Geometry, m and degrees.
-const VECTOR3 carriage_shift = {{0, -100, 0}};
+const VECTOR3 carriage_shift = {{0, -rig::carriage_travel_m, 0}};
 const VECTOR3 cable_ref = {{0, 143.61, 0}};
 const VECTOR3 cable_scale = {{1, 21.408, 1}};
-constexpr double slew_range_deg = 120;
 constexpr double arm_opening_deg = 30;
 const VECTOR3 qda_retraction_shift = {{0, 0, -1}};
 const VECTOR3 qda_mate_tilt_ref = {{0, 25.116, -7.387}};
@@ -128,7 +127,7 @@ void vardon::DefineAnimations()
 
     anim_slew = CreateAnimation(slew_modelled);
     part[part_slew] = new MGROUP_ROTATE(tower_mesh, slew_groups, slew_group_count, arm_pivot,
-                                        vertical, Radians(slew_range_deg));
+                                        vertical, Radians(rig::slew_range_deg));
     parent[parent_slew] = AddAnimationComponent(anim_slew, whole.from, whole.to, part[part_slew],
                                                 parent[parent_carriage]);
 

@@ -8,6 +8,10 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double rad_per_deg = pi / 180;
 // The QDA swings this far about its pivot at state 1.
 constexpr double qda_swing_deg = 60;
+// The slew turns the arms over this arc between its stops, centred as modelled.
+constexpr double slew_range_deg = 120;
+// The carriage is this far down at state 1, m.
+constexpr double carriage_travel_m = 100;
 // The claw slides this far toward -z at state 1, m.
 constexpr double claw_stroke_m = 6.7;
 // The drive cylinder's rod retracts this far along -x at state 1, m.

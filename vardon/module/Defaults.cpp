@@ -1,4 +1,5 @@
 // The state a tower starts from, before a scenario overwrites it.
+#include "mechanisms/SlewCentring.h"
 #include "module/vardon.h"
 
 #include <cstring>
@@ -6,7 +7,6 @@
 namespace
 {
 // Animation states, 0..1.
-constexpr double slew_centred = 0.5;
 constexpr double qda_mate_engaged = 1;
 // Until post-creation works out the real value, m/s^2.
 constexpr double gravity_before_post_creation = 9.9;
@@ -39,7 +39,7 @@ void vardon::SetDefaults()
     carriage_status = 0;
     qda_status = 0;
     claw_status = 0;
-    slew_proc = slew_centred;
+    slew_proc = slew_centre;
     arms_proc = 0;
     carriage_proc = 0;
     qda_proc = 0;

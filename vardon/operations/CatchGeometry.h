@@ -11,16 +11,15 @@
 // The catch assembly in tower coordinates. The arms slew about fixed_points::arm_pivot.
 namespace catch_geometry
 {
-// Catch point height with the carriage at the top, and the carriage's full travel.
+// Catch point height with the carriage at the top.
 constexpr double top_height_m = 137.862;
-constexpr double carriage_travel_m = 100.0;
-// The slew state spans this arc, centred on +z.
-constexpr double slew_span_rad = 120.0 * rig::rad_per_deg;
+// The slew state spans the rig's arc, centred on +z.
+constexpr double slew_span_rad = rig::slew_range_deg * rig::rad_per_deg;
 } // namespace catch_geometry
 
 inline double CatchPointHeight(double carriage_proc)
 {
-    return catch_geometry::top_height_m - catch_geometry::carriage_travel_m * carriage_proc;
+    return catch_geometry::top_height_m - rig::carriage_travel_m * carriage_proc;
 }
 
 // Slew angle from +z toward +x, radians.

@@ -1,5 +1,6 @@
 // The catch routine, run every step while the catch mode is on: aim the arms at the target,
 // let the carriage ride its descent, close the arms and take it at the catch point.
+#include "mechanisms/SlewCentring.h"
 #include "mechanisms/Vector.h"
 #include "module/StatusCodes.h"
 #include "module/vardon.h"
@@ -29,8 +30,6 @@ constexpr double max_reach_m = 28.0;
 constexpr double slew_rate_per_s = 0.125;
 constexpr double carriage_return_per_s = 0.1;
 
-constexpr double slew_centre = 0.5;
-
 void ShowCarriage(vardon &t)
 {
     t.SetAnimation(t.anim_carriage, t.carriage_proc);
@@ -58,13 +57,8 @@ void WaitForTarget(vardon &t)
         t.carriage_proc = std::max(t.carriage_proc - carriage_return_per_s * t.step_dt, 0.0);
     ShowCarriage(t);
 
-    const double direction = t.slew_proc <= slew_centre ? 1.0 : -1.0;
-    t.slew_proc += direction * slew_rate_per_s * t.step_dt;
-    if ((direction > 0 && t.slew_proc > slew_centre) ||
-        (direction < 0 && t.slew_proc < slew_centre)) {
-        t.slew_proc = slew_centre;
+    if (StepSlewTowardCentre(t.slew_proc, slew_rate_per_s * t.step_dt))
         t.slew_status = actuator_at_rest;
-    }
     t.SetAnimation(t.anim_slew, t.slew_proc);
 
     t.arms_status = actuator_moving_out;
@@ -74,8 +68,7 @@ void WaitForTarget(vardon &t)
 bool UpdateCarriageRate(vardon &t, double descent_mps)
 {
     if (t.catch_held == 0) {
-        const double matched =
-            (descent_mps - closing_speed_mps) / catch_geometry::carriage_travel_m;
+        const double matched = (descent_mps - closing_speed_mps) / rig::carriage_travel_m;
         t.carriage_rate = std::min(t.carriage_rate + rate_growth_per_s2 * t.step_dt, matched);
         t.capture_rate = t.carriage_rate;
         return false;
