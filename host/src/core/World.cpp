@@ -19,7 +19,7 @@ void *newHandle()
 {
     // Counted from a round base so that handles never look like small numbers or nulls.
     static std::atomic<std::uintptr_t> next{0x1000};
-    return reinterpret_cast<void *>(next.fetch_add(0x10));
+    return reinterpret_cast<void *>(next.fetch_add(kHandleStride));
 }
 
 World::World(const std::string &root, std::shared_ptr<ModuleCache> modules,
@@ -37,7 +37,7 @@ World::~World()
     // Modules may call back into the world while their objects are destroyed.
     CurrentWorldScope scope(this);
     while (!vessels_.empty())
-        destroyRecord(vessels_.front()->handle);
+        destroyRecord(vessels_.front().handle);
 }
 
 void World::setMJD(double mjd)
@@ -75,7 +75,7 @@ std::vector<VesselRecord *> World::vesselList() const
     std::vector<VesselRecord *> out;
     out.reserve(vessels_.size());
     for (const auto &v : vessels_)
-        out.push_back(v.get());
+        out.push_back(v.record.get());
     return out;
 }
 
@@ -83,12 +83,12 @@ VesselRecord *World::find(OBJHANDLE h) const
 {
     if (h && h == found_handle_)
         return found_record_;
-    auto it = by_handle_.find(h);
-    if (it == by_handle_.end())
+    const IndexEntry *e = by_handle_.find(h);
+    if (!e)
         return nullptr;
     found_handle_ = h;
-    found_record_ = it->second;
-    return found_record_;
+    found_record_ = e->record;
+    return e->record;
 }
 
 VesselRecord *World::findByName(const std::string &name) const
@@ -99,23 +99,24 @@ VesselRecord *World::findByName(const std::string &name) const
 
 VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
 {
-    auto rec = std::make_unique<VesselRecord>();
+    auto rec = std::make_unique<VesselRecord>(positions_.take());
     rec->handle = newHandle();
     rec->name = name;
     rec->cls = cls;
-    by_handle_[rec->handle] = rec.get();
+    by_handle_.insert(rec->handle, {rec.get(), &rec->rpos});
     by_name_.emplace(rec->name, rec.get());
-    vessels_.push_back(std::move(rec));
-    return *vessels_.back();
+    const OBJHANDLE h = rec->handle;
+    vessels_.push_back({h, std::move(rec)});
+    return *vessels_.back().record;
 }
 
 void World::destroyRecord(OBJHANDLE h)
 {
     auto it = std::find_if(vessels_.begin(), vessels_.end(),
-                           [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
+                           [h](const ListEntry &v) { return v.handle == h; });
     if (it == vessels_.end())
         return;
-    VesselRecord &rec = **it;
+    VesselRecord &rec = *it->record;
     if (VESSEL2 *v2 = rec.iface2())
         if (rec.visual)
             v2->clbkVisualDestroyed(rec.visual, 0);
@@ -133,14 +134,17 @@ void World::destroyRecord(OBJHANDLE h)
         focus_ = nullptr;
     // Find again: a module's exit may have changed the list.
     it = std::find_if(vessels_.begin(), vessels_.end(),
-                      [h](const std::unique_ptr<VesselRecord> &v) { return v->handle == h; });
+                      [h](const ListEntry &v) { return v.handle == h; });
     by_handle_.erase(h);
     if (found_handle_ == h)
         found_handle_ = nullptr;
     if (auto n = by_name_.find(rec.name); n != by_name_.end() && n->second == &rec)
         by_name_.erase(n);
-    if (it != vessels_.end())
+    if (it != vessels_.end()) {
+        VECTOR3 &position = it->record->rpos;
         vessels_.erase(it);
+        positions_.giveBack(position);
+    }
 }
 
 ATTACHMENTHANDLE World::registerPoint(AttachPoint *p, VesselRecord *owner)

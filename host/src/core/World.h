@@ -4,6 +4,8 @@
 
 #include "OrbiterAPI.h"
 #include "bodies/Bodies.h"
+#include "core/HandleIndex.h"
+#include "core/PositionPool.h"
 #include "core/Random.h"
 #include "input/UiState.h"
 #include "text/Text.h"
@@ -61,11 +63,22 @@ public:
     std::size_t vesselCount() const { return vessels_.size(); }
     VesselRecord *vesselAt(std::size_t i) const
     {
-        return i < vessels_.size() ? vessels_[i].get() : nullptr;
+        return i < vessels_.size() ? vessels_[i].record.get() : nullptr;
+    }
+    // The handle kept in the list itself: a scan by index touches no record.
+    OBJHANDLE handleAt(std::size_t i) const
+    {
+        return i < vessels_.size() ? vessels_[i].handle : nullptr;
     }
     // Kept by the frame for its passes over the vessels, so that a frame allocates nothing.
     std::vector<OBJHANDLE> pass_handles;
     VesselRecord *find(OBJHANDLE h) const;
+    // A vessel's position relative to the planet, found without reading its record.
+    const VECTOR3 *findPosition(OBJHANDLE h) const
+    {
+        const IndexEntry *e = by_handle_.find(h);
+        return e ? e->position : nullptr;
+    }
     VesselRecord *findByName(const std::string &name) const; // case-insensitive
     // A new record with a fresh handle, appended to the list; the caller fills it.
     VesselRecord &addRecord(const std::string &name, const std::string &cls);
@@ -103,8 +116,18 @@ private:
     Body sun_, planet_;
     PlanetState planet_state_;
     // A deque: the world's end takes its vessels from the front, in the order they came.
-    std::deque<std::unique_ptr<VesselRecord>> vessels_;
-    std::unordered_map<OBJHANDLE, VesselRecord *> by_handle_;
+    // Before the vessels: their records point into it.
+    PositionPool positions_;
+    struct ListEntry {
+        OBJHANDLE handle;
+        std::unique_ptr<VesselRecord> record;
+    };
+    std::deque<ListEntry> vessels_;
+    struct IndexEntry {
+        VesselRecord *record;
+        const VECTOR3 *position;
+    };
+    HandleIndex<IndexEntry> by_handle_;
     // The last vessel found by handle: a module's calls in a callback mostly name its own.
     mutable OBJHANDLE found_handle_ = nullptr;
     mutable VesselRecord *found_record_ = nullptr;

@@ -108,8 +108,8 @@ bool objectGlobalPos(const World &w, OBJHANDLE h, VECTOR3 &out)
         out = w.planetState().pos;
         return true;
     }
-    if (const VesselRecord *v = w.find(h)) {
-        out = globalPos(w, *v);
+    if (const VECTOR3 *rpos = w.findPosition(h)) {
+        out = w.planetState().pos + *rpos;
         return true;
     }
     return false;

@@ -5,7 +5,7 @@
 namespace standin
 {
 
-VesselRecord::VesselRecord() = default;
+VesselRecord::VesselRecord(VECTOR3 &position) : rpos(position) {}
 VesselRecord::~VesselRecord() = default;
 
 VESSEL2 *VesselRecord::iface2() const

@@ -55,7 +55,8 @@ struct MainEngine {
 class VesselRecord
 {
 public:
-    VesselRecord();
+    // position: where rpos lives, a slot of the world's position pool.
+    explicit VesselRecord(VECTOR3 &position);
     ~VesselRecord();
     VesselRecord(const VesselRecord &) = delete;
     VesselRecord &operator=(const VesselRecord &) = delete;
@@ -86,7 +87,8 @@ public:
     double lng = 0, lat = 0, alt = 0;
     bool alt_given = false; // else a landed vessel stands on its touchdown points
     MATRIX3 surf_rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}};
+    VECTOR3 &rpos;
+    VECTOR3 rvel = {{0, 0, 0}};
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 omega = {{0, 0, 0}};
 

@@ -53,8 +53,7 @@ OBJHANDLE oapiGetVesselByIndex(int index)
     World *w = currentWorld();
     if (!w || index < 0)
         return nullptr;
-    const VesselRecord *v = w->vesselAt(std::size_t(index));
-    return v ? v->handle : nullptr;
+    return w->handleAt(std::size_t(index));
 }
 
 VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel)
