@@ -8,15 +8,16 @@
 namespace standin
 {
 
+namespace detail
+{
+World *current_world = nullptr;
+} // namespace detail
+
 namespace
 {
-World *g_current = nullptr;
+World *&g_current = detail::current_world;
 } // namespace
 
-World *currentWorld()
-{
-    return g_current;
-}
 void setCurrentWorld(World *w)
 {
     g_current = w;
@@ -29,11 +30,6 @@ CurrentWorldScope::CurrentWorldScope(World *w) : previous_(g_current)
 CurrentWorldScope::~CurrentWorldScope()
 {
     g_current = previous_;
-}
-
-VesselRecord *record(OBJHANDLE h)
-{
-    return (g_current && h) ? g_current->find(h) : nullptr;
 }
 
 VesselRecord *recordOf(const VESSEL *v)

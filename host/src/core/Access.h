@@ -13,10 +13,24 @@ class VESSEL;
 namespace standin
 {
 
+namespace detail
+{
+// Set through CurrentWorldScope and setCurrentWorld; read inline because modules ask about
+// their vessel many times a step.
+extern World *current_world;
+} // namespace detail
+
 // The active world, or null when no simulation exists.
-World *currentWorld();
+inline World *currentWorld()
+{
+    return detail::current_world;
+}
 // Null when h is not a live vessel of the active world.
-VesselRecord *record(OBJHANDLE h);
+inline VesselRecord *record(OBJHANDLE h)
+{
+    World *w = detail::current_world;
+    return (w && h) ? w->find(h) : nullptr;
+}
 VesselRecord *recordOf(const VESSEL *v);
 // A line in "Orbiter.log" of the active world.
 void log(const std::string &line);

@@ -79,10 +79,8 @@ std::vector<VesselRecord *> World::vesselList() const
     return out;
 }
 
-VesselRecord *World::find(OBJHANDLE h) const
+VesselRecord *World::findInIndex(OBJHANDLE h) const
 {
-    if (h && h == found_handle_)
-        return found_record_;
     const IndexEntry *e = by_handle_.find(h);
     if (!e)
         return nullptr;
@@ -150,18 +148,18 @@ void World::destroyRecord(OBJHANDLE h)
 ATTACHMENTHANDLE World::registerPoint(AttachPoint *p, VesselRecord *owner)
 {
     ATTACHMENTHANDLE h = newHandle();
-    points_[h] = {p, owner};
+    points_.insert(h, {p, owner});
     return h;
 }
 
 AttachPoint *World::point(ATTACHMENTHANDLE h, VesselRecord **owner) const
 {
-    auto it = points_.find(h);
-    if (it == points_.end())
+    const PointEntry *e = points_.find(h);
+    if (!e)
         return nullptr;
     if (owner)
-        *owner = it->second.owner;
-    return it->second.point;
+        *owner = e->owner;
+    return e->point;
 }
 
 void World::writeLog(const std::string &line)

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -72,7 +71,10 @@ public:
     }
     // Kept by the frame for its passes over the vessels, so that a frame allocates nothing.
     std::vector<OBJHANDLE> pass_handles;
-    VesselRecord *find(OBJHANDLE h) const;
+    VesselRecord *find(OBJHANDLE h) const
+    {
+        return (h && h == found_handle_) ? found_record_ : findInIndex(h);
+    }
     // A vessel's position relative to the planet, found without reading its record.
     const VECTOR3 *findPosition(OBJHANDLE h) const
     {
@@ -106,6 +108,8 @@ public:
     UiState ui;
 
 private:
+    VesselRecord *findInIndex(OBJHANDLE h) const;
+
     std::shared_ptr<ModuleCache> modules_;
     std::unique_ptr<ClassCache> classes_;
     std::shared_ptr<LogSink> log_;
@@ -136,10 +140,10 @@ private:
     std::unordered_map<std::string, VesselRecord *, NoCaseHash, NoCaseEqual> by_name_;
     OBJHANDLE focus_ = nullptr;
     struct PointEntry {
-        AttachPoint *point;
-        VesselRecord *owner;
+        AttachPoint *point = nullptr;
+        VesselRecord *owner = nullptr;
     };
-    std::map<ATTACHMENTHANDLE, PointEntry> points_;
+    HandleIndex<PointEntry> points_;
 };
 
 // A fresh opaque handle, never repeated in the process, so that a handle kept past its

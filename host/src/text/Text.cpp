@@ -12,9 +12,10 @@ namespace standin
 
 namespace
 {
+// Names are compared in ASCII, as the simulator does: no locale lookup per letter.
 char lowerChar(char c)
 {
-    return char(std::tolower(static_cast<unsigned char>(c)));
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 bool blank(char c)
 {
