@@ -33,8 +33,17 @@ struct Sample {
     int launcher = NameBook::kNone;
     int target = NameBook::kNone;
     int held = NameBook::kNone;
+    // Whether the tower was there to be read.
+    bool present = false;
 
-    Sample() { v.fill(std::nan("")); }
+    Sample() { clear(); }
+    // Every column empty, no vessel named, no tower.
+    void clear()
+    {
+        v.fill(std::nan(""));
+        launcher = target = held = NameBook::kNone;
+        present = false;
+    }
     double operator[](Column c) const { return v[static_cast<std::size_t>(c)]; }
     double &operator[](Column c) { return v[static_cast<std::size_t>(c)]; }
     bool has(Column c) const { return !std::isnan((*this)[c]); }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace sim
 {
@@ -54,16 +55,37 @@ bool grapplePoint(const VESSEL &v, VECTOR3 &pos)
     return false;
 }
 
-// A vessel with a grapple point within the search radius of the tower.
-bool candidate(const vardon &tw, OBJHANDLE h)
+// A vessel the tower could track: near enough, with a grapple point.
+struct Candidate {
+    OBJHANDLE handle = nullptr;
+    const VESSEL *vessel = nullptr;
+    // The grapple point in the vessel's frame.
+    VECTOR3 grapple = {{0, 0, 0}};
+};
+
+bool candidate(const vardon &tw, OBJHANDLE h, Candidate &out)
 {
     const VESSEL *v = h ? oapiGetVesselInterface(h) : nullptr;
     if (!v) {
         return false;
     }
-    VECTOR3 rel, pos;
+    VECTOR3 rel;
     v->GetRelativePos(tw.GetHandle(), rel);
-    return length(rel) < kSearchRadius_m && grapplePoint(*v, pos);
+    if (!(length(rel) < kSearchRadius_m) || !grapplePoint(*v, out.grapple)) {
+        return false;
+    }
+    out.handle = h;
+    out.vessel = v;
+    return true;
+}
+
+// The tower's target name as a text of its own: the host's look-up takes a writable
+// text, and the record is not ours to hand out.
+void copyName(const char (&from)[VARDON_TEXT_SIZE], char (&to)[VARDON_TEXT_SIZE])
+{
+    const std::size_t n = strnlen(from, sizeof to - 1);
+    std::memcpy(to, from, n);
+    to[n] = '\0';
 }
 
 } // namespace
@@ -107,15 +129,17 @@ int TowerProbe::nameOf(Followed &f, OBJHANDLE h)
     return f.name;
 }
 
-void TowerProbe::sample(Sample &s)
+void TowerProbe::sample(Sample &s, const Sample &before, Depth depth)
 {
-    s = Sample();
+    s.clear();
     s[Column::t] = sim_.simt();
     s[Column::dt] = sim_.simdt();
-    if (!present()) {
+    const VESSEL *iface = tower_ ? sim_.vesselInterface(tower_) : nullptr;
+    if (!iface) {
         return;
     }
-    const vardon &tw = record();
+    s.present = true;
+    const vardon &tw = *static_cast<const vardon *>(iface);
 #define SIM_COPY_MEMBER(m) s[Column::m] = static_cast<double>(tw.m);
     SIM_TOWER_INTS(SIM_COPY_MEMBER)
     SIM_TOWER_REALS(SIM_COPY_MEMBER)
@@ -124,7 +148,13 @@ void TowerProbe::sample(Sample &s)
         s[Column::floodlight_active] = tw.floodlight[0]->IsActive() ? 1 : 0;
     }
     s[Column::beacon_active] = tw.beacon[0].active ? 1 : 0;
-    if (tw.catch_attach) {
+    const bool full = depth == Depth::Full;
+    // The tower captures only in its catch routine, which runs while catching is on: a
+    // capture's miss reads the target and the catch point of a sample with catching on,
+    // and the events of a step that began with catching on read the target after it.
+    const bool catching =
+        s.code(Column::catch_enabled) == 1 || before.code(Column::catch_enabled) == 1;
+    if (tw.catch_attach && (full || catching)) {
         VECTOR3 pos, dir, rot;
         tw.GetAttachmentParams(tw.catch_attach, pos, dir, rot);
         s[Column::catch_x] = pos.x;
@@ -132,64 +162,69 @@ void TowerProbe::sample(Sample &s)
         s[Column::catch_z] = pos.z;
     }
     const OBJHANDLE mounted = tw.mount_attach ? tw.GetAttachmentStatus(tw.mount_attach) : nullptr;
-    sampleLauncher(tw, mounted, s);
-    sampleTarget(tw, mounted, s);
-    s.held = nameOf(held_, tw.catch_attach ? tw.GetAttachmentStatus(tw.catch_attach) : nullptr);
+    sampleLauncher(tw, mounted, depth, s);
+    if (full || catching) {
+        sampleTarget(tw, mounted, depth, s);
+    }
+    if (full || s.code(Column::catch_held) == 1) {
+        s.held = nameOf(held_, tw.catch_attach ? tw.GetAttachmentStatus(tw.catch_attach) : nullptr);
+    }
 }
 
-void TowerProbe::sampleLauncher(const vardon &tw, OBJHANDLE mounted, Sample &s)
+void TowerProbe::sampleLauncher(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s)
 {
     OBJHANDLE h = mounted ? mounted : launcher_.handle;
-    if (h && !sim_.isVessel(h)) {
-        h = nullptr;
-    }
-    s.launcher = nameOf(launcher_, h);
-    const VESSEL *v = h ? oapiGetVesselInterface(h) : nullptr;
+    const VESSEL *v = h ? sim_.vesselInterface(h) : nullptr;
+    s.launcher = nameOf(launcher_, v ? h : nullptr);
     if (!v) {
         return;
     }
-    VECTOR3 thrust = {{0, 0, 0}};
-    v->GetThrustVector(thrust);
-    s[Column::launcher_thrust] = thrust.z;
-    s[Column::launcher_weight] = v->GetMass() * tw.local_gravity;
+    // A release weighs the launcher as the sample before it left it, on the mount.
+    if (depth == Depth::Full || mounted) {
+        VECTOR3 thrust = {{0, 0, 0}};
+        v->GetThrustVector(thrust);
+        s[Column::launcher_thrust] = thrust.z;
+        s[Column::launcher_weight] = v->GetMass() * tw.local_gravity;
+    }
     VECTOR3 global, local;
     v->GetGlobalPos(global);
     tw.Global2Local(global, local);
     s[Column::launcher_height] = local.y;
 }
 
-void TowerProbe::sampleTarget(const vardon &tw, OBJHANDLE mounted, Sample &s)
+void TowerProbe::sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s)
 {
     char name[VARDON_TEXT_SIZE];
-    std::snprintf(name, sizeof name, "%s", tw.catch_target);
-    OBJHANDLE target = nullptr;
-    const OBJHANDLE named = oapiGetObjectByName(name);
-    if (named) {
-        target = candidate(tw, named) ? named : nullptr;
+    copyName(tw.catch_target, name);
+    Candidate c;
+    bool found = false;
+    // An empty name names nothing: the host gives every vessel and body a name.
+    if (const OBJHANDLE named = name[0] ? oapiGetObjectByName(name) : nullptr) {
+        found = candidate(tw, named, c);
     } else {
         const DWORD n = oapiGetVesselCount();
-        for (DWORD i = 0; i < n && !target; ++i) {
+        for (DWORD i = 0; i < n && !found; ++i) {
             const OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
-            if (h != tower_ && h != mounted && candidate(tw, h)) {
-                target = h;
-            }
+            found = h != tower_ && h != mounted && candidate(tw, h, c);
         }
     }
-    s.target = nameOf(target_, target);
+    s.target = nameOf(target_, c.handle);
     s[Column::target_tracked] = 0;
-    const VESSEL *v = target ? oapiGetVesselInterface(target) : nullptr;
-    VECTOR3 local, global, airspeed;
-    if (!v || !grapplePoint(*v, local)) {
+    if (!found) {
         return;
     }
-    v->Local2Global(local, global);
+    VECTOR3 global, local;
+    c.vessel->Local2Global(c.grapple, global);
     tw.Global2Local(global, local);
-    v->GetAirspeedVector(FRAME_HORIZON, airspeed);
     s[Column::target_x] = local.x;
     s[Column::target_y] = local.y;
     s[Column::target_z] = local.z;
-    s[Column::target_descent] = -airspeed.y;
-    s[Column::target_tracked] = local.y >= kLowestTarget_m && -airspeed.y >= 0 ? 1 : 0;
+    // Below the lowest height worth chasing the sink rate decides nothing.
+    if (depth == Depth::Full || local.y >= kLowestTarget_m) {
+        const VECTOR3 airspeed = airspeeds_.horizon(*c.vessel);
+        s[Column::target_descent] = -airspeed.y;
+        s[Column::target_tracked] = local.y >= kLowestTarget_m && -airspeed.y >= 0 ? 1 : 0;
+    }
 }
 
 } // namespace sim

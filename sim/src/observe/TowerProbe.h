@@ -3,6 +3,7 @@
 #ifndef SIM_OBSERVE_TOWERPROBE_H
 #define SIM_OBSERVE_TOWERPROBE_H
 
+#include "observe/Airspeeds.h"
 #include "observe/Sample.h"
 
 #include "standin/Sim.h"
@@ -14,10 +15,20 @@ class vardon;
 namespace sim
 {
 
+// How much of a sample the run will read.
+enum class Depth {
+    // What the events and the summary's running figures read: the record, the lights, the
+    // launcher's name and height (its thrust and weight while it is on the mount), the
+    // target and the catch point while catching, the held vessel while one is held.
+    Events,
+    // Every column, as the timeline, the report and the run's last sample show them.
+    Full,
+};
+
 class TowerProbe
 {
 public:
-    explicit TowerProbe(standin::Sim &sim) : sim_(sim) {}
+    TowerProbe(standin::Sim &sim, Airspeeds &airspeeds) : sim_(sim), airspeeds_(airspeeds) {}
 
     // Finds the tower: the focus vessel when it is one, else the first in the list.
     bool find(std::string &error);
@@ -26,8 +37,9 @@ public:
     OBJHANDLE tower() const { return tower_; }
     const vardon &record() const;
 
-    // Fills s; allocates only when a vessel it follows changes.
-    void sample(Sample &s);
+    // Fills s; before is the sample of the step before, which tells whether catching was
+    // on. Allocates only when a vessel it follows changes.
+    void sample(Sample &s, const Sample &before, Depth depth);
     const NameBook &names() const { return names_; }
 
 private:
@@ -36,10 +48,11 @@ private:
         int name = NameBook::kNone;
     };
     int nameOf(Followed &f, OBJHANDLE h);
-    void sampleLauncher(const vardon &tw, OBJHANDLE mounted, Sample &s);
-    void sampleTarget(const vardon &tw, OBJHANDLE mounted, Sample &s);
+    void sampleLauncher(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s);
+    void sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s);
 
     standin::Sim &sim_;
+    Airspeeds &airspeeds_;
     OBJHANDLE tower_ = nullptr;
     NameBook names_;
     Followed launcher_, target_, held_;

@@ -44,21 +44,21 @@ DescentGuidance::DescentGuidance(OBJHANDLE vessel, OBJHANDLE reference, double s
 {
 }
 
-bool DescentGuidance::steer(standin::Sim &sim)
+bool DescentGuidance::steer(standin::Sim &sim, Airspeeds &airspeeds)
 {
-    if (!sim.isVessel(vessel_)) {
+    const VESSEL *v = sim.vesselInterface(vessel_);
+    if (!v) {
         return false;
     }
-    const VESSEL *v = oapiGetVesselInterface(vessel_);
-    const VESSEL *ref = sim.isVessel(reference_) ? oapiGetVesselInterface(reference_) : nullptr;
-    if (!v || !ref || attachedToParent(*v) || max_thrust_ <= 0) {
+    const VESSEL *ref = sim.vesselInterface(reference_);
+    if (!ref || attachedToParent(*v) || max_thrust_ <= 0) {
         sim.setThrottle(vessel_, 0);
         return false;
     }
-    VECTOR3 global, local, airspeed, fromBody;
+    VECTOR3 global, local, fromBody;
     v->GetGlobalPos(global);
     ref->Global2Local(global, local);
-    v->GetAirspeedVector(FRAME_HORIZON, airspeed);
+    const VECTOR3 airspeed = airspeeds.horizon(*v);
     const OBJHANDLE body = v->GetGravityRef();
     v->GetRelativePos(body, fromBody);
     const double r = length(fromBody);

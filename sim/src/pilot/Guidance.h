@@ -8,6 +8,8 @@
 #ifndef SIM_PILOT_GUIDANCE_H
 #define SIM_PILOT_GUIDANCE_H
 
+#include "observe/Airspeeds.h"
+
 #include "standin/Sim.h"
 
 namespace sim
@@ -21,7 +23,7 @@ public:
     OBJHANDLE vessel() const { return vessel_; }
     // Sets the throttle for the coming step; false once the guidance has finished (the
     // vessel caught or gone).
-    bool steer(standin::Sim &sim);
+    bool steer(standin::Sim &sim, Airspeeds &airspeeds);
 
 private:
     OBJHANDLE vessel_;

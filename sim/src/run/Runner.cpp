@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace sim
 {
@@ -104,7 +105,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         return r;
     }
     sim.setTimeAcceleration(o.warp);
-    TowerProbe probe(sim);
+    Airspeeds airspeeds;
+    TowerProbe probe(sim, airspeeds);
     if (!probe.find(r.error)) {
         r.error = scenario + ": " + r.error;
         return r;
@@ -125,8 +127,18 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
                        : script.end >= 0 ? script.end
                                          : pilot.lastTime() + kAfterLastAction_s;
 
-    Sample prev, cur;
-    probe.sample(prev);
+    // The run's last sample, and every one that is written, is read in full; the others
+    // only as far as the events read them.
+    const auto timeLeft = [&sim, end] { return sim.simt() < end - kEndSlack_s; };
+    const auto depth = [&](long steps) {
+        return !o.report.empty() || (!o.csv.empty() && steps % o.every == 0) || !timeLeft()
+                   ? Depth::Full
+                   : Depth::Events;
+    };
+    // Two samples by turns, the one of the step before and the one after it.
+    Sample samples[2];
+    Sample *prev = &samples[0], *cur = &samples[1];
+    probe.sample(*prev, *cur, Depth::Full);
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
     r.module_attributed =
@@ -134,39 +146,42 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     const std::uint64_t before = allocations();
     bool failed = false;
     bool ran = false;
-    while (!pilot.ended() && sim.simt() < end - kEndSlack_s) {
+    while (!pilot.ended() && timeLeft()) {
         if (!pilot.act(sim.simt(), ran, r.error)) {
             failed = true;
             break;
         }
         if (ran) {
-            probe.sample(cur);
-            watch.see(prev, cur);
-            prev = cur;
+            airspeeds.forget();
+            // What the actions did is seen before the next step, and read in full.
+            probe.sample(*cur, *prev, Depth::Full);
+            watch.see(*prev, *cur);
+            std::swap(prev, cur);
             if (pilot.ended()) {
                 break;
             }
         }
-        pilot.fly(sim.simt());
+        pilot.fly(sim.simt(), airspeeds);
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
         sim.step(o.step);
+        airspeeds.forget();
         r.step_allocations += allocations() - a0;
         r.module_own_allocations += g_module_own_allocations.load() - own0;
         r.module_host_allocations += g_module_host_allocations.load() - host0;
         ++r.steps;
-        probe.sample(cur);
-        watch.see(prev, cur);
-        summary.step(prev, cur);
+        probe.sample(*cur, *prev, depth(r.steps));
+        watch.see(*prev, *cur);
+        summary.step(*prev, *cur);
         if (r.steps % o.every == 0) {
-            csv.row(cur);
+            csv.row(*cur);
         }
         if (!o.report.empty()) {
-            r.record.samples.push_back(cur);
+            r.record.samples.push_back(*cur);
         }
-        prev = cur;
+        std::swap(prev, cur);
         progress.update(sim.simt());
-        if (!probe.present()) {
+        if (!prev->present) {
             progress.print("The tower has gone from the world; the run stops.");
             break;
         }
@@ -179,7 +194,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
                1e-9 * static_cast<double>(g_attribution_ns.load());
     progress.finish();
-    r.last = prev;
+    r.last = *prev;
     r.names = probe.names();
     r.events = log.events();
 
