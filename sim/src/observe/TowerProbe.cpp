@@ -2,7 +2,6 @@
 
 #include "module/vardon.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -18,11 +17,17 @@ const double kLowestTarget_m = 60.0;
 const char kGrapplePrefix[] = "ARM";
 const char kTowerClass[] = "vardon";
 
+// Letter case folded in ASCII, as the C locale the runner keeps folds it, without a locale
+// look-up per letter.
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool startsWithNoCase(const char *text, const char *prefix)
 {
     for (; *prefix; ++prefix, ++text) {
-        if (!*text || std::tolower(static_cast<unsigned char>(*text)) !=
-                          std::tolower(static_cast<unsigned char>(*prefix))) {
+        if (!*text || lowerAscii(*text) != lowerAscii(*prefix)) {
             return false;
         }
     }
