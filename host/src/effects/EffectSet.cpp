@@ -17,9 +17,9 @@ VECTOR3 readVector(const VECTOR3 *p)
     return p ? *p : _V(0, 0, 0);
 }
 
-BeaconInfo readBeacon(const BEACONLIGHTSPEC &b, double simt)
+// Written in place: a frame reads every beacon and need not build and copy a record each.
+void readBeacon(const BEACONLIGHTSPEC &b, double simt, BeaconInfo &seen)
 {
-    BeaconInfo seen;
     seen.record = &b;
     seen.shape = b.shape;
     seen.pos = readVector(b.pos);
@@ -31,7 +31,6 @@ BeaconInfo readBeacon(const BEACONLIGHTSPEC &b, double simt)
     seen.tofs = b.tofs;
     seen.active = b.active;
     seen.lit = b.active && strobeOn(simt, b.period, b.duration, b.tofs);
-    return seen;
 }
 
 } // namespace
@@ -52,8 +51,10 @@ LightEmitter *EffectSet::addSpotLight(const SpotLightInfo &params)
 
 void EffectSet::addBeacon(BEACONLIGHTSPEC *record, double simt)
 {
-    if (record)
-        beacons_.push_back(Beacon{record, readBeacon(*record, simt)});
+    if (!record)
+        return;
+    beacons_.push_back(Beacon{record, BeaconInfo()});
+    readBeacon(*record, simt, beacons_.back().seen);
 }
 
 void EffectSet::sample(double simt)
@@ -61,7 +62,7 @@ void EffectSet::sample(double simt)
     for (auto &s : streams_)
         s->level = readLevel(s->level_ptr);
     for (Beacon &b : beacons_)
-        b.seen = readBeacon(*b.record, simt);
+        readBeacon(*b.record, simt, b.seen);
 }
 
 SpotLight::SpotLight(const SpotLightInfo &params) : params_(params)

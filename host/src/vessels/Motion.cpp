@@ -46,7 +46,9 @@ void integrate(const World &w, VesselRecord &v, double dt)
     v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust) * (0.5 * dt);
     const double rate = length(v.omega);
     if (rate > 0)
-        v.rot = orthonormal(v.rot * rotAxis(v.omega * (1.0 / rate), rate * dt));
+        v.rot = orthonormal(v.rot * v.turn.get(TurnStep{v.omega, dt}, [&] {
+            return rotAxis(v.omega * (1.0 / rate), rate * dt);
+        }));
 }
 
 // A landed vessel whose thrust lifts more than its weight leaves the ground.
@@ -135,10 +137,14 @@ VECTOR3 airspeed(const World &w, const VesselRecord &v)
 void pin(const World &w, VesselRecord &v)
 {
     const PlanetState &p = w.planetState();
-    const MATRIX3 horizon = horizonAxes(v.lng, v.lat);
-    v.rpos = p.rot * planetFixed(v.lng, v.lat, w.planet().radius + v.alt);
+    const SurfacePlace from = {v.lng, v.lat, v.alt, v.surf_rot, w.planet().radius};
+    const PinnedPlace &place = v.pinned.get(from, [&] {
+        return PinnedPlace{planetFixed(v.lng, v.lat, from.radius + v.alt),
+                           horizonAxes(v.lng, v.lat) * v.surf_rot};
+    });
+    v.rpos = p.rot * place.pos;
     v.rvel = surfaceVelocity(p, v.rpos);
-    v.rot = p.rot * horizon * v.surf_rot;
+    v.rot = p.rot * place.rot;
     v.omega = vec(0, 0, 0);
 }
 
@@ -156,12 +162,24 @@ void setHeading(VesselRecord &v, double heading)
     v.surf_rot = rotY(heading);
 }
 
+const PlaceAt &placeAt(VesselRecord &v, const VECTOR3 &pf)
+{
+    return v.place_at.get(pf, [&] {
+        PlaceAt at;
+        lngLat(pf, at.lng, at.lat);
+        at.horizon = horizonAxes(at.lng, at.lat);
+        return at;
+    });
+}
+
 void updatePlace(const World &w, VesselRecord &v)
 {
     const VECTOR3 pf = tmul(w.planetState().rot, v.rpos);
-    lngLat(pf, v.lng, v.lat);
+    const PlaceAt &at = placeAt(v, pf);
+    v.lng = at.lng;
+    v.lat = at.lat;
     v.alt = length(pf) - w.planet().radius;
-    v.surf_rot = transpose(horizonAxes(v.lng, v.lat)) * transpose(w.planetState().rot) * v.rot;
+    v.surf_rot = transpose(at.horizon) * transpose(w.planetState().rot) * v.rot;
 }
 
 void land(const World &w, VesselRecord &v, double alt)
@@ -212,6 +230,8 @@ void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
 void carryChildren(World &w, VesselRecord &parent)
 {
     for (auto &cp : parent.child_points) {
+        if (!cp->attached)
+            continue;
         VesselRecord *child = w.find(cp->attached);
         if (child && child->link.parent == parent.handle)
             placeChild(w, parent, *child);

@@ -13,6 +13,7 @@ namespace standin
 
 class World;
 class VesselRecord;
+struct PlaceAt;
 
 // Global position and velocity of a vessel.
 VECTOR3 globalPos(const World &w, const VesselRecord &v);
@@ -36,6 +37,8 @@ double headingOf(const VesselRecord &v); // radians, from north toward east
 void setHeading(VesselRecord &v, double heading);
 // Planet-fixed place of a vessel from its planet-relative position.
 void updatePlace(const World &w, VesselRecord &v);
+// Longitude, latitude and horizon axes at a planet-fixed position of the vessel.
+const PlaceAt &placeAt(VesselRecord &v, const VECTOR3 &pf);
 
 // The force evaluation: main-engine thrust for this step, propellant burnt.
 void evaluateThrust(VesselRecord &v, double dt);

@@ -7,6 +7,7 @@
 #include "animation/AnimationSet.h"
 #include "effects/EffectSet.h"
 #include "meshes/MeshSet.h"
+#include "vessels/PlaceMemo.h"
 
 #include <memory>
 #include <string>
@@ -87,10 +88,13 @@ public:
     double lng = 0, lat = 0, alt = 0;
     bool alt_given = false; // else a landed vessel stands on its touchdown points
     MATRIX3 surf_rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    Memo<SurfacePlace, PinnedPlace> pinned; // what pin() last made of lng, lat and alt
+    Memo<VECTOR3, PlaceAt> place_at;        // the last planet-fixed position asked about
     VECTOR3 &rpos;
     VECTOR3 rvel = {{0, 0, 0}};
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 omega = {{0, 0, 0}};
+    Memo<TurnStep, MATRIX3> turn; // the last step's turn at omega
 
     // Attachment points in creation order, each list indexed on its own.
     std::vector<std::unique_ptr<AttachPoint>> parent_points, child_points;

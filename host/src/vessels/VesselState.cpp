@@ -48,7 +48,7 @@ void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3 &pos) const
 
 bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3 &v) const
 {
-    const VesselRecord *r = recordOf(this);
+    VesselRecord *r = recordOf(this);
     v = kZero;
     if (!r)
         return false;
@@ -65,13 +65,9 @@ bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3 &v) const
     case FRAME_REFLOCAL:
         v = tmul(planet, a);
         return true;
-    case FRAME_HORIZON: {
-        const VECTOR3 pf = tmul(planet, r->rpos);
-        double lng, lat;
-        lngLat(pf, lng, lat);
-        v = tmul(horizonAxes(lng, lat), tmul(planet, a));
+    case FRAME_HORIZON:
+        v = tmul(placeAt(*r, tmul(planet, r->rpos)).horizon, tmul(planet, a));
         return true;
-    }
     }
     return false;
 }

@@ -14,16 +14,24 @@ namespace standin
 
 namespace
 {
-// Handles rather than records: a callback may mark or change vessels as the loop runs.
-template <class Fn> void eachVessel(World &w, Fn fn)
+// Calls a module's callback on every vessel. Handles rather than records: a callback may
+// make, mark or change vessels as the loop runs.
+template <class Fn> void eachModule(World &w, Fn fn)
 {
     std::vector<OBJHANDLE> &handles = w.pass_handles;
     handles.clear();
     for (std::size_t i = 0; i < w.vesselCount(); ++i)
-        handles.push_back(w.vesselAt(i)->handle);
+        handles.push_back(w.handleAt(i));
     for (std::size_t i = 0; i < handles.size(); ++i)
         if (VesselRecord *v = w.find(handles[i]))
             fn(*v);
+}
+
+// The host's own work on every vessel, which calls no module and so cannot change the list.
+template <class Fn> void eachRecord(World &w, Fn fn)
+{
+    for (std::size_t i = 0; i < w.vesselCount(); ++i)
+        fn(*w.vesselAt(i));
 }
 
 OBJHANDLE nearestOther(const World &w, const VesselRecord &from)
@@ -60,15 +68,15 @@ void runFrame(World &w, double simdt)
     // step's start.
     const double simt = w.simt() + simdt;
     const double mjd = w.mjdAt(simt);
-    eachVessel(w, [&](VesselRecord &v) {
+    eachModule(w, [&](VesselRecord &v) {
         if (VESSEL2 *v2 = v.iface2())
             v2->clbkPreStep(simt, simdt, mjd);
     });
-    eachVessel(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
+    eachRecord(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
     w.advanceTime(simdt);
     moveAll(w, simdt);
-    eachVessel(w, [&](VesselRecord &v) { v.effects.sample(simt); });
-    eachVessel(w, [&](VesselRecord &v) {
+    eachRecord(w, [&](VesselRecord &v) { v.effects.sample(simt); });
+    eachModule(w, [&](VesselRecord &v) {
         if (VESSEL2 *v2 = v.iface2())
             v2->clbkPostStep(simt, simdt, mjd);
     });
