@@ -115,11 +115,6 @@ bool TowerProbe::find(std::string &error)
     return true;
 }
 
-bool TowerProbe::present() const
-{
-    return tower_ && sim_.isVessel(tower_);
-}
-
 const vardon &TowerProbe::record() const
 {
     return *static_cast<const vardon *>(oapiGetVesselInterface(tower_));

@@ -32,8 +32,6 @@ public:
 
     // Finds the tower: the focus vessel when it is one, else the first in the list.
     bool find(std::string &error);
-    // False once the tower has gone from the world.
-    bool present() const;
     OBJHANDLE tower() const { return tower_; }
     const vardon &record() const;
 
