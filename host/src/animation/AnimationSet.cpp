@@ -88,14 +88,6 @@ ANIMATIONCOMPONENT_HANDLE AnimationSet::addComponent(UINT anim, double state0, d
     return components_.back().get();
 }
 
-bool AnimationSet::set(UINT anim, double state)
-{
-    if (anim >= anims_.size())
-        return false;
-    anims_[anim].state = state;
-    return true;
-}
-
 Affine AnimationSet::componentPose(const AnimationComponent &c) const
 {
     const Animation &a = anims_[c.anim];

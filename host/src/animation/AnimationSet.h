@@ -33,8 +33,15 @@ public:
     ANIMATIONCOMPONENT_HANDLE addComponent(UINT anim, double state0, double state1,
                                            MGROUP_TRANSFORM *trans,
                                            ANIMATIONCOMPONENT_HANDLE parent);
-    // Stores the state as given; false for an unknown animation.
-    bool set(UINT anim, double state);
+    // Stores the state as given; false for an unknown animation. Inline: a module sets its
+    // animations many times a step.
+    bool set(UINT anim, double state)
+    {
+        if (anim >= anims_.size())
+            return false;
+        anims_[anim].state = state;
+        return true;
+    }
 
     std::size_t size() const { return anims_.size(); }
     const Animation *get(UINT anim) const { return anim < anims_.size() ? &anims_[anim] : 0; }

@@ -20,27 +20,18 @@ PlanetState planetAt(double mjd)
     const double n = 2 * kPi / (C::kOrbitPeriod_d * C::kSecondsPerDay);
     const double w = 2 * kPi / C::kSiderealDay_s;
     const double theta = C::kOrbitPhaseAtEpoch_deg * kDeg + n * t;
-    // Keep the turned angle small before the trigonometry: t reaches 1e9 s.
-    const double phi = C::kMeridianAtEpoch_deg * kDeg + std::fmod(w * t, 2 * kPi);
+    // Keep the turned angle small before the trigonometry: t reaches 1e9 s. Planet x
+    // (longitude 0) turns toward global +z as the angle grows: a negative angle about +y,
+    // formed negative (the same bits as the angle negated) so that its cosine and sine
+    // come from one call.
+    const double minus_phi = -(C::kMeridianAtEpoch_deg * kDeg) - std::fmod(w * t, 2 * kPi);
     PlanetState p;
     p.pos = vec(C::kOrbitRadius_m * std::cos(theta), 0, C::kOrbitRadius_m * std::sin(theta));
     p.vel =
         vec(-C::kOrbitRadius_m * n * std::sin(theta), 0, C::kOrbitRadius_m * n * std::cos(theta));
-    // Planet x (longitude 0) turns toward global +z as phi grows: a negative angle about +y.
-    p.rot = rotY(-phi);
+    p.rot = rotY(minus_phi);
     p.spin_rate = w;
     return p;
-}
-
-VECTOR3 surfaceVelocity(const PlanetState &p, const VECTOR3 &r)
-{
-    return vec(-r.z, 0, r.x) * p.spin_rate;
-}
-
-VECTOR3 spinVector(const PlanetState &p)
-{
-    // omega x r must give surfaceVelocity: (0, -w, 0) x (x, y, z) = (-w z, 0, w x).
-    return vec(0, -p.spin_rate, 0);
 }
 
 MATRIX3 horizonAxes(double lng, double lat)

@@ -7,6 +7,7 @@
 #define STANDIN_BODIES_BODIES_H
 
 #include "OrbiterAPI.h"
+#include "math/Vec.h"
 
 #include <string>
 
@@ -46,9 +47,16 @@ struct PlanetState {
 
 PlanetState planetAt(double mjd);
 // Velocity of the turning surface (or air) at r, relative to the planet's centre, global axes.
-VECTOR3 surfaceVelocity(const PlanetState &p, const VECTOR3 &r);
+inline VECTOR3 surfaceVelocity(const PlanetState &p, const VECTOR3 &r)
+{
+    return vec(-r.z, 0, r.x) * p.spin_rate;
+}
 // The planet's turn rate as a vector in global axes (positive spin takes +x toward +z).
-VECTOR3 spinVector(const PlanetState &p);
+inline VECTOR3 spinVector(const PlanetState &p)
+{
+    // omega x r must give surfaceVelocity: (0, -w, 0) x (x, y, z) = (-w z, 0, w x).
+    return vec(0, -p.spin_rate, 0);
+}
 // Horizon axes (x east, y up, z north) at a planet-fixed longitude and latitude (radians),
 // as columns in planet-fixed axes.
 MATRIX3 horizonAxes(double lng, double lat);
