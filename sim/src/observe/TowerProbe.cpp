@@ -213,7 +213,7 @@ void TowerProbe::sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, 
     if (!found) {
         return;
     }
-    VECTOR3 global, local;
+    VECTOR3 global, local, airspeed;
     c.vessel->Local2Global(c.grapple, global);
     tw.Global2Local(global, local);
     s[Column::target_x] = local.x;
@@ -221,7 +221,7 @@ void TowerProbe::sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, 
     s[Column::target_z] = local.z;
     // Below the lowest height worth chasing the sink rate decides nothing.
     if (depth == Depth::Full || local.y >= kLowestTarget_m) {
-        const VECTOR3 airspeed = airspeeds_.horizon(*c.vessel);
+        c.vessel->GetAirspeedVector(FRAME_HORIZON, airspeed);
         s[Column::target_descent] = -airspeed.y;
         s[Column::target_tracked] = local.y >= kLowestTarget_m && -airspeed.y >= 0 ? 1 : 0;
     }

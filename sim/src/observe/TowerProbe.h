@@ -3,7 +3,6 @@
 #ifndef SIM_OBSERVE_TOWERPROBE_H
 #define SIM_OBSERVE_TOWERPROBE_H
 
-#include "observe/Airspeeds.h"
 #include "observe/Sample.h"
 
 #include "standin/Sim.h"
@@ -28,7 +27,7 @@ enum class Depth {
 class TowerProbe
 {
 public:
-    TowerProbe(standin::Sim &sim, Airspeeds &airspeeds) : sim_(sim), airspeeds_(airspeeds) {}
+    explicit TowerProbe(standin::Sim &sim) : sim_(sim) {}
 
     // Finds the tower: the focus vessel when it is one, else the first in the list.
     bool find(std::string &error);
@@ -50,7 +49,6 @@ private:
     void sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s);
 
     standin::Sim &sim_;
-    Airspeeds &airspeeds_;
     OBJHANDLE tower_ = nullptr;
     NameBook names_;
     Followed launcher_, target_, held_;

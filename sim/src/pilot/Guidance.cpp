@@ -44,7 +44,7 @@ DescentGuidance::DescentGuidance(OBJHANDLE vessel, OBJHANDLE reference, double s
 {
 }
 
-bool DescentGuidance::steer(standin::Sim &sim, Airspeeds &airspeeds)
+bool DescentGuidance::steer(standin::Sim &sim)
 {
     const VESSEL *v = sim.vesselInterface(vessel_);
     if (!v) {
@@ -55,10 +55,10 @@ bool DescentGuidance::steer(standin::Sim &sim, Airspeeds &airspeeds)
         sim.setThrottle(vessel_, 0);
         return false;
     }
-    VECTOR3 global, local, fromBody;
+    VECTOR3 global, local, airspeed, fromBody;
     v->GetGlobalPos(global);
     ref->Global2Local(global, local);
-    const VECTOR3 airspeed = airspeeds.horizon(*v);
+    v->GetAirspeedVector(FRAME_HORIZON, airspeed);
     const OBJHANDLE body = v->GetGravityRef();
     v->GetRelativePos(body, fromBody);
     const double r = length(fromBody);

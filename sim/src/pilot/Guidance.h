@@ -8,8 +8,6 @@
 #ifndef SIM_PILOT_GUIDANCE_H
 #define SIM_PILOT_GUIDANCE_H
 
-#include "observe/Airspeeds.h"
-
 #include "standin/Sim.h"
 
 namespace sim
@@ -23,7 +21,7 @@ public:
     OBJHANDLE vessel() const { return vessel_; }
     // Sets the throttle for the coming step; false once the guidance has finished (the
     // vessel caught or gone).
-    bool steer(standin::Sim &sim, Airspeeds &airspeeds);
+    bool steer(standin::Sim &sim);
 
 private:
     OBJHANDLE vessel_;

@@ -200,7 +200,7 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
     return true;
 }
 
-void Pilot::fly(double simt, Airspeeds &airspeeds)
+void Pilot::fly(double simt)
 {
     for (const Ramp &r : ramps_) {
         if (sim_.isVessel(r.vessel)) {
@@ -213,9 +213,8 @@ void Pilot::fly(double simt, Airspeeds &airspeeds)
                                     return simt >= r.t1 || !sim_.isVessel(r.vessel);
                                 }),
                  ramps_.end());
-    guided_.erase(std::remove_if(
-                      guided_.begin(), guided_.end(),
-                      [this, &airspeeds](DescentGuidance &g) { return !g.steer(sim_, airspeeds); }),
+    guided_.erase(std::remove_if(guided_.begin(), guided_.end(),
+                                 [this](DescentGuidance &g) { return !g.steer(sim_); }),
                   guided_.end());
 }
 

@@ -28,7 +28,7 @@ public:
     // the script line, when an action cannot be carried out.
     bool act(double simt, bool &ran, std::string &error);
     // Sets the throttles of ramps and guided vessels for the coming step.
-    void fly(double simt, Airspeeds &airspeeds);
+    void fly(double simt);
     bool ended() const { return ended_; }
     // Time of the last action, 0 for an empty script.
     double lastTime() const;

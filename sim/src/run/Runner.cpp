@@ -105,8 +105,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         return r;
     }
     sim.setTimeAcceleration(o.warp);
-    Airspeeds airspeeds;
-    TowerProbe probe(sim, airspeeds);
+    TowerProbe probe(sim);
     if (!probe.find(r.error)) {
         r.error = scenario + ": " + r.error;
         return r;
@@ -152,7 +151,6 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             break;
         }
         if (ran) {
-            airspeeds.forget();
             // What the actions did is seen before the next step, and read in full.
             probe.sample(*cur, *prev, Depth::Full);
             watch.see(*prev, *cur);
@@ -161,11 +159,10 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
                 break;
             }
         }
-        pilot.fly(sim.simt(), airspeeds);
+        pilot.fly(sim.simt());
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
         sim.step(o.step);
-        airspeeds.forget();
         r.step_allocations += allocations() - a0;
         r.module_own_allocations += g_module_own_allocations.load() - own0;
         r.module_host_allocations += g_module_host_allocations.load() - host0;
