@@ -1,10 +1,11 @@
 // Reader of the text mesh format.
 #include "standin/MeshFile.h"
 
-#include <cerrno>
+#include "meshes/MeshLines.h"
+#include "meshes/MeshNumbers.h"
+#include "meshes/StreamText.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -15,216 +16,168 @@ namespace
 {
 
 // Limits of the format as the simulator reads it.
-constexpr std::size_t kMaxLineChars = 255;         // lines are read into 256-byte buffers
 constexpr unsigned long kMaxGroupVertices = 65535; // 16-bit vertex indices
 constexpr int kColourLines = 4;                    // diffuse, ambient, specular, emissive
+constexpr std::size_t kMaxLineNumbers = 8;         // a vertex with normals and texture place
+constexpr std::size_t kTriangleCorners = 3;
+constexpr std::size_t kCountLineFields = 2; // key, number
+constexpr std::size_t kGeomLineFields = 3;  // GEOM, vertices, triangles
+constexpr unsigned kFlagBase = 16;          // flags are written in hexadecimal
 
-class LineSource
-{
-public:
-    LineSource(std::istream &in, const std::string &name) : in_(in), name_(name) {}
-
-    // The next line that is not blank, without its line break. False at the end of the
-    // input or when a line is too long (error set).
-    bool next(std::string &line)
-    {
-        while (std::getline(in_, line)) {
-            ++number_;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.size() > kMaxLineChars)
-                return fail("line longer than " + std::to_string(kMaxLineChars) + " characters");
-            if (line.find_first_not_of(" \t") != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-    bool fail(const std::string &what)
-    {
-        if (error_.empty())
-            error_ = name_ + ":" + std::to_string(number_) + ": " + what;
-        return false;
-    }
-
-    // A line must follow; its absence is an error naming what was expected.
-    bool expect(std::string &line, const char *what)
-    {
-        if (next(line))
-            return true;
-        return fail(std::string("unexpected end of file, expected ") + what);
-    }
-
-    const std::string &error() const { return error_; }
-    int number() const { return number_; }
-
-private:
-    std::istream &in_;
-    const std::string &name_;
-    int number_ = 0;
-    std::string error_;
+// The numbers of one line: the first kMaxLineNumbers kept, all of them counted.
+struct LineNumbers {
+    double value[kMaxLineNumbers];
+    std::size_t count = 0;
 };
 
-bool isBlank(char c)
+std::string text(std::string_view s)
 {
-    return c == ' ' || c == '\t';
+    return std::string(s);
 }
 
-// Whitespace-separated fields of one line.
-std::vector<std::string> fields(const std::string &line)
+bool keywordIs(std::string_view line, const char *word)
 {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i]))
-            ++i;
-        if (i > start)
-            out.emplace_back(line, start, i - start);
-    }
-    return out;
-}
-
-bool toDouble(const std::string &text, double &out)
-{
-    const char *begin = text.c_str();
-    char *end = nullptr;
-    errno = 0;
-    out = std::strtod(begin, &end);
-    return end != begin && *end == '\0' && errno != ERANGE && std::isfinite(out);
-}
-
-bool toUnsigned(const std::string &text, unsigned long &out, int base = 10)
-{
-    if (text.empty() || text[0] == '-' || text[0] == '+')
-        return false;
-    const char *begin = text.c_str();
-    char *end = nullptr;
-    errno = 0;
-    out = std::strtoul(begin, &end, base);
-    return end != begin && *end == '\0' && errno != ERANGE;
-}
-
-bool keywordIs(const std::vector<std::string> &f, const char *word)
-{
-    return !f.empty() && f[0] == word;
+    return firstField(line) == word;
 }
 
 // "KEY n" with one unsigned number.
-bool countLine(LineSource &src, const std::string &line, const char *key, unsigned long &n,
-               int base = 10)
+bool countLine(LineSource &src, std::string_view line, const char *key, unsigned long &n,
+               unsigned base = plain::kDecimalBase)
 {
-    const std::vector<std::string> f = fields(line);
-    if (!keywordIs(f, key) || f.size() != 2 || !toUnsigned(f[1], n, base))
+    std::string_view f[kCountLineFields];
+    if (splitFields(line, f, kCountLineFields) != kCountLineFields || f[0] != key ||
+        !fieldUnsigned(f[1], n, base))
         return src.fail(std::string("expected \"") + key + " <number>\"");
     // Counts, indexes and flags are 32-bit: a larger number would wrap to another one.
     if (n > std::numeric_limits<DWORD>::max())
-        return src.fail(std::string(key) + " " + f[1] + " is beyond 32 bits");
+        return src.fail(std::string(key) + " " + text(f[1]) + " is beyond 32 bits");
     return true;
 }
 
-bool readNumbers(LineSource &src, const std::string &line, std::vector<double> &out,
-                 const char *what)
+bool readNumbers(LineSource &src, std::string_view line, LineNumbers &out, const char *what)
 {
-    out.clear();
-    for (const std::string &f : fields(line)) {
-        double v;
-        if (!toDouble(f, v))
-            return src.fail(std::string("bad number \"") + f + "\" in " + what);
-        out.push_back(v);
+    Fields f(line);
+    std::string_view field;
+    double v = 0;
+    bool ok = false;
+    std::size_t count = 0;
+    for (; f.nextNumber(field, v, ok); ++count) {
+        if (!ok)
+            return src.fail("bad number \"" + text(field) + "\" in " + what);
+        if (count < kMaxLineNumbers)
+            out.value[count] = v;
     }
+    out.count = count;
     return true;
 }
 
 bool readVertex(LineSource &src, bool normals, MeshVertex &v)
 {
-    std::string line;
-    std::vector<double> n;
+    std::string_view line;
+    LineNumbers n;
     if (!src.expect(line, "a vertex line") || !readNumbers(src, line, n, "vertex"))
         return false;
     const std::size_t base = normals ? 6 : 3;
-    if (n.size() != base && n.size() != base + 2)
+    if (n.count != base && n.count != base + 2)
         return src.fail("a vertex needs " + std::to_string(base) + " or " +
-                        std::to_string(base + 2) + " numbers, found " + std::to_string(n.size()));
-    v.pos = _V(n[0], n[1], n[2]);
+                        std::to_string(base + 2) + " numbers, found " + std::to_string(n.count));
+    const double *x = n.value;
+    v.pos = _V(x[0], x[1], x[2]);
     if (normals)
-        v.normal = _V(n[3], n[4], n[5]);
-    v.has_uv = n.size() == base + 2;
+        v.normal = _V(x[3], x[4], x[5]);
+    v.has_uv = n.count == base + 2;
     if (v.has_uv) {
-        v.u = n[base];
-        v.v = n[base + 1];
+        v.u = x[base];
+        v.v = x[base + 1];
     }
     return true;
 }
 
 bool readTriangle(LineSource &src, unsigned long nv, std::vector<unsigned> &indices)
 {
-    std::string line;
+    std::string_view line;
     if (!src.expect(line, "a triangle line"))
         return false;
-    const std::vector<std::string> f = fields(line);
-    if (f.size() != 3)
-        return src.fail("a triangle needs 3 vertex indices, found " + std::to_string(f.size()));
-    for (const std::string &t : f) {
-        unsigned long i;
-        if (!toUnsigned(t, i))
-            return src.fail("bad vertex index \"" + t + "\"");
-        if (i >= nv)
-            return src.fail("vertex index " + t + " out of range (" + std::to_string(nv) +
-                            " vertices)");
-        indices.push_back(static_cast<unsigned>(i));
+    // Every field is read before any is judged: a wrong count is the first error.
+    std::string_view field[kTriangleCorners];
+    unsigned long index[kTriangleCorners];
+    bool ok[kTriangleCorners];
+    Fields f(line);
+    std::string_view t;
+    unsigned long i = 0;
+    bool good = false;
+    std::size_t count = 0;
+    for (; f.nextWhole(t, i, good); ++count)
+        if (count < kTriangleCorners) {
+            field[count] = t;
+            index[count] = i;
+            ok[count] = good;
+        }
+    if (count != kTriangleCorners)
+        return src.fail("a triangle needs 3 vertex indices, found " + std::to_string(count));
+    for (std::size_t c = 0; c < kTriangleCorners; ++c) {
+        if (!ok[c])
+            return src.fail("bad vertex index \"" + text(field[c]) + "\"");
+        if (index[c] >= nv)
+            return src.fail("vertex index " + text(field[c]) + " out of range (" +
+                            std::to_string(nv) + " vertices)");
+        indices.push_back(static_cast<unsigned>(index[c]));
     }
     return true;
+}
+
+// The text after a line's first word and the blanks that follow it.
+std::string_view afterKeyword(std::string_view line)
+{
+    const std::string_view rest = skipBlanks(line);
+    return skipBlanks(rest.substr(firstField(rest).size()));
 }
 
 // One group, from its first tag through its triangles. keep is false for an empty group.
 bool readGroup(LineSource &src, MeshGroup &g, bool &keep)
 {
     bool normals = true;
-    std::string line;
+    std::string_view line;
     for (;;) {
         if (!src.expect(line, "GEOM"))
             return false;
-        const std::vector<std::string> f = fields(line);
+        const std::string_view tag = firstField(line);
         unsigned long n = 0;
-        if (keywordIs(f, "LABEL")) {
-            const std::size_t at = line.find("LABEL") + std::strlen("LABEL");
-            const std::size_t start = line.find_first_not_of(" \t", at);
-            g.label = start == std::string::npos ? std::string() : line.substr(start);
-        } else if (keywordIs(f, "MATERIAL")) {
+        if (tag == "LABEL") {
+            g.label = text(afterKeyword(line));
+        } else if (tag == "MATERIAL") {
             if (!countLine(src, line, "MATERIAL", n))
                 return false;
             g.material = static_cast<unsigned>(n);
-        } else if (keywordIs(f, "TEXTURE")) {
+        } else if (tag == "TEXTURE") {
             if (!countLine(src, line, "TEXTURE", n))
                 return false;
             g.texture = static_cast<unsigned>(n);
-        } else if (keywordIs(f, "FLAG")) {
-            if (!countLine(src, line, "FLAG", n, 16))
+        } else if (tag == "FLAG") {
+            if (!countLine(src, line, "FLAG", n, kFlagBase))
                 return false;
             g.flags = static_cast<DWORD>(n);
-        } else if (keywordIs(f, "NONORMAL")) {
+        } else if (tag == "NONORMAL") {
             normals = false;
-        } else if (keywordIs(f, "TEXWRAP") || keywordIs(f, "ZBIAS")) {
+        } else if (tag == "TEXWRAP" || tag == "ZBIAS") {
             // Drawing hints without effect on geometry.
-        } else if (keywordIs(f, "GEOM")) {
+        } else if (tag == "GEOM") {
             break;
         } else {
-            return src.fail("unexpected \"" + (f.empty() ? line : f[0]) + "\" in a group");
+            return src.fail("unexpected \"" + text(tag) + "\" in a group");
         }
     }
-    const std::vector<std::string> f = fields(line);
+    std::string_view f[kGeomLineFields];
     unsigned long nv = 0, nt = 0;
-    if (f.size() != 3 || !toUnsigned(f[1], nv) || !toUnsigned(f[2], nt))
+    if (splitFields(line, f, kGeomLineFields) != kGeomLineFields || !fieldUnsigned(f[1], nv) ||
+        !fieldUnsigned(f[2], nt))
         return src.fail("expected \"GEOM <vertices> <triangles>\"");
     if (nv > kMaxGroupVertices)
-        return src.fail("group has " + f[1] + " vertices, at most " +
+        return src.fail("group has " + text(f[1]) + " vertices, at most " +
                         std::to_string(kMaxGroupVertices) + " allowed");
-    g.vertices.resize(nv); // bounded by the vertex limit above
-    for (MeshVertex &v : g.vertices)
-        if (!readVertex(src, normals, v))
+    g.vertices.reserve(nv); // bounded by the vertex limit above
+    for (unsigned long i = 0; i < nv; ++i)
+        if (!readVertex(src, normals, g.vertices.emplace_back()))
             return false;
     for (unsigned long t = 0; t < nt; ++t)
         if (!readTriangle(src, nv, g.indices))
@@ -235,53 +188,54 @@ bool readGroup(LineSource &src, MeshGroup &g, bool &keep)
 
 bool readColour(LineSource &src, COLOUR4 &c, double *power)
 {
-    std::string line;
-    std::vector<double> n;
+    std::string_view line;
+    LineNumbers n;
     if (!src.expect(line, "a colour line") || !readNumbers(src, line, n, "colour"))
         return false;
-    const bool withPower = power && n.size() == 5;
-    if (n.size() != 4 && !withPower)
+    const bool withPower = power && n.count == 5;
+    if (n.count != 4 && !withPower)
         return src.fail(std::string("a colour needs 4 numbers") + (power ? " (5 with power)" : ""));
+    const double *x = n.value;
     // Colours are kept in single precision: a larger number would become infinite.
     for (int i = 0; i < 4; ++i)
-        if (std::fabs(n[i]) > std::numeric_limits<float>::max())
+        if (std::fabs(x[i]) > std::numeric_limits<float>::max())
             return src.fail("colour value beyond single precision");
-    c = {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
-         static_cast<float>(n[3])};
+    c = {static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2]),
+         static_cast<float>(x[3])};
     if (withPower)
-        *power = n[4];
+        *power = x[4];
     return true;
 }
 
 // "KEY n" and then n lines, each giving one name (its first word). Names are stored as
 // read, so a count larger than the file reserves nothing.
-bool readNames(LineSource &src, const std::string &header, const char *key, const char *what,
+bool readNames(LineSource &src, std::string_view header, const char *key, const char *what,
                std::vector<std::string> &names)
 {
     unsigned long n = 0;
     if (!countLine(src, header, key, n))
         return false;
-    std::string line;
+    std::string_view line;
     for (unsigned long i = 0; i < n; ++i) {
         if (!src.expect(line, what))
             return false;
-        names.push_back(fields(line)[0]);
+        names.push_back(text(firstField(line)));
     }
     return true;
 }
 
-bool readMaterials(LineSource &src, const std::string &header, Mesh &mesh)
+bool readMaterials(LineSource &src, std::string_view header, Mesh &mesh)
 {
     std::vector<std::string> names;
     if (!readNames(src, header, "MATERIALS", "a material name", names))
         return false;
-    std::string line;
+    std::string_view line;
     for (const std::string &name : names) {
         MeshMaterial mat;
         mat.name = name;
         if (!src.expect(line, "MATERIAL <name>"))
             return false;
-        if (!keywordIs(fields(line), "MATERIAL"))
+        if (!keywordIs(line, "MATERIAL"))
             return src.fail("expected \"MATERIAL <name>\"");
         double *power[kColourLines] = {nullptr, nullptr, &mat.power, nullptr};
         COLOUR4 *colour[kColourLines] = {&mat.diffuse, &mat.ambient, &mat.specular, &mat.emissive};
@@ -310,10 +264,10 @@ bool checkReferences(LineSource &src, const Mesh &mesh)
 
 bool parse(LineSource &src, Mesh &mesh)
 {
-    std::string line;
+    std::string_view line;
     if (!src.expect(line, "MSHX1"))
         return false;
-    if (fields(line).size() != 1 || fields(line)[0] != "MSHX1")
+    if (countFields(line) != 1 || firstField(line) != "MSHX1")
         return src.fail("not a mesh file (first line is not \"MSHX1\")");
     unsigned long n = 0;
     if (!src.expect(line, "GROUPS") || !countLine(src, line, "GROUPS", n))
@@ -327,18 +281,18 @@ bool parse(LineSource &src, Mesh &mesh)
             mesh.groups.push_back(std::move(g));
     }
     bool more = src.next(line);
-    if (more && keywordIs(fields(line), "MATERIALS")) {
+    if (more && keywordIs(line, "MATERIALS")) {
         if (!readMaterials(src, line, mesh))
             return false;
         more = src.next(line);
     }
-    if (more && keywordIs(fields(line), "TEXTURES")) {
+    if (more && keywordIs(line, "TEXTURES")) {
         if (!readNames(src, line, "TEXTURES", "a texture file name", mesh.textures))
             return false;
         more = src.next(line);
     }
     if (more)
-        return src.fail("unexpected \"" + fields(line)[0] + "\" after the groups");
+        return src.fail("unexpected \"" + text(firstField(line)) + "\" after the groups");
     if (!src.error().empty())
         return false;
     return checkReferences(src, mesh);
@@ -348,7 +302,8 @@ bool parse(LineSource &src, Mesh &mesh)
 
 bool parseMesh(std::istream &in, const std::string &name, Mesh &out, std::string *error)
 {
-    LineSource src(in, name);
+    const StreamText all(in);
+    LineSource src(all.text(), name);
     Mesh mesh;
     const bool ok = parse(src, mesh);
     out = ok ? std::move(mesh) : Mesh();

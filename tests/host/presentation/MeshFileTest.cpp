@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <streambuf>
 
 namespace
 {
@@ -146,6 +149,113 @@ TEST(MeshFile, BadFilesFailWithFileAndLine)
         EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(mesh.groups.empty()) << c.what;
     }
+}
+
+// The spellings of a line, split at its blanks.
+std::vector<std::string> Words(const std::string &line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// Numbers take every spelling strtod takes, at its value to the last bit, and are refused
+// where strtod refuses them or reports them out of range; indexes take what strtoul takes.
+TEST(MeshFile, NumbersReadAsTheCLibraryReadsThem)
+{
+    const std::string taken = "0 -0 7 -1 0.5 .5 5. -.5 +2.5 007 123.456 123456789012345 "
+                              "-0.00000000000001 1234567890123456 0.1234567890123456789 "
+                              "9007199254740993 62392984875991798.2 0.30000000000000004 1e3 "
+                              "1E-3 -2.5e+2 0x1p3 1e-300 2.2250738585072014e-308 "
+                              "1.7976931348623157e308";
+    for (const std::string &number : Words(taken)) {
+        Mesh mesh;
+        std::string error;
+        ASSERT_TRUE(Parse(OneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
+            << number << ": " << error;
+        const double read = mesh.groups[0].vertices[0].pos.x;
+        const double expected = std::strtod(number.c_str(), nullptr);
+        EXPECT_EQ(read, expected) << number;
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << number;
+    }
+    const std::string refused = "1e-310 1e309 inf nan -infinity 1e 1.5.5 . - --1 1,5 0x 1d 1e5x";
+    for (const std::string &number : Words(refused)) {
+        Mesh mesh;
+        std::string error;
+        EXPECT_FALSE(Parse(OneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
+            << number;
+        EXPECT_NE(error.find("test.msh:4: bad number \"" + number + "\""), std::string::npos)
+            << number << ": " << error;
+    }
+    const std::string geom = "GEOM 8 1";
+    std::string vertices;
+    for (int i = 0; i < 8; ++i)
+        vertices += "0 0 0 0 1 0\n";
+    Mesh mesh;
+    ASSERT_TRUE(Parse(OneGroup(geom, vertices + "007 1 2\n"), mesh));
+    EXPECT_EQ(mesh.groups[0].indices, (std::vector<unsigned>{7, 1, 2}));
+    for (const std::string &index : Words("+1 0x1 1.0 -0")) {
+        std::string error;
+        EXPECT_FALSE(Parse(OneGroup(geom, vertices + index + " 1 2\n"), mesh, &error)) << index;
+        EXPECT_NE(error.find("test.msh:12: bad vertex index \"" + index + "\""), std::string::npos)
+            << index << ": " << error;
+    }
+}
+
+// A stream is read whole before its lines are: one that cannot seek and gives a byte at a
+// time, one read partway already, and one longer than a read at a time give the same mesh.
+TEST(MeshFile, ReadsAnyStreamWhole)
+{
+    struct Trickle : std::streambuf {
+        explicit Trickle(std::string t) : text(std::move(t)) {}
+        int_type underflow() override
+        {
+            if (at == text.size())
+                return traits_type::eof();
+            one = text[at++];
+            setg(&one, &one, &one + 1);
+            return traits_type::to_int_type(one);
+        }
+        std::string text;
+        std::size_t at = 0;
+        char one = 0;
+    };
+    std::string big = "MSHX1\nGROUPS 1\nGEOM 20000 1\n"; // about 300 kB
+    for (int i = 0; i < 20000; ++i)
+        big += std::to_string(i) + " 0 0 0 1 0\n";
+    big += "0 1 19999\n";
+    for (const std::string &text : {std::string(kTwoGroups), big}) {
+        Mesh whole, trickled, partway;
+        ASSERT_TRUE(Parse(text, whole));
+        Trickle buffer(text);
+        std::istream slow(&buffer);
+        std::string error;
+        ASSERT_TRUE(standin::parseMesh(slow, "test.msh", trickled, &error)) << error;
+        std::istringstream late("skipped\n" + text);
+        std::string skipped;
+        std::getline(late, skipped);
+        ASSERT_TRUE(standin::parseMesh(late, "test.msh", partway, &error)) << error;
+        for (const Mesh *m : {&trickled, &partway}) {
+            ASSERT_EQ(m->groups.size(), whole.groups.size());
+            EXPECT_EQ(m->groups.back().vertices.size(), whole.groups.back().vertices.size());
+            EXPECT_EQ(m->groups.back().vertices.back().pos.x,
+                      whole.groups.back().vertices.back().pos.x);
+            EXPECT_EQ(m->groups.back().indices, whole.groups.back().indices);
+        }
+    }
+}
+
+// A folder where the file should be is refused like a file that cannot be read, naming it.
+TEST(MeshFile, FolderIsRefusedNamingIt)
+{
+    Mesh mesh;
+    std::string error;
+    const std::string folder = ::testing::TempDir();
+    EXPECT_FALSE(standin::readMesh(folder, mesh, &error));
+    EXPECT_EQ(error.rfind(folder, 0), 0u) << error;
+    EXPECT_TRUE(mesh.groups.empty());
 }
 
 TEST(MeshFile, MissingFileNamesIt)
