@@ -218,10 +218,11 @@ void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
     child.rpos = parent.rpos + offset;
     child.rvel = pointVelocity(w, parent, offset);
     child.landed = parent.landed;
-    child.omega = tmul(child.rot, spinGlobal(w, parent));
     if (child.landed) {
         updatePlace(w, child);
         child.omega = vec(0, 0, 0);
+    } else {
+        child.omega = tmul(child.rot, spinGlobal(w, parent));
     }
     child.link.placed = true;
     carryChildren(w, child);
