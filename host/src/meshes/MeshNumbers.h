@@ -36,14 +36,16 @@ constexpr unsigned kDecimalBase = 10;
 inline const char *digitRun(const char *p, const char *end, std::uint64_t &value)
 {
     std::uint64_t v = value; // a local: a store through value could change what p points at
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    // Counted from below the end up to it: one test a digit serves the loop and the bound.
+    std::ptrdiff_t i = p - end;
+    for (; i < 0; ++i) {
+        const unsigned digit = static_cast<unsigned char>(end[i]) - static_cast<unsigned>('0');
         if (digit >= kDecimalBase)
             break;
         v = v * kDecimalBase + digit;
     }
     value = v;
-    return p;
+    return end + i;
 }
 
 } // namespace plain

@@ -98,31 +98,33 @@ bool readTriangle(LineSource &src, unsigned long nv, std::vector<unsigned> &indi
     std::string_view line;
     if (!src.expect(line, "a triangle line"))
         return false;
-    // Every field is read before any is judged: a wrong count is the first error.
-    std::string_view field[kTriangleCorners];
-    unsigned long index[kTriangleCorners];
-    bool ok[kTriangleCorners];
+    // The fields are judged as they are read, the first fault kept: a wrong count is
+    // reported before it.
+    unsigned corner[kTriangleCorners];
+    std::string_view bad;
+    bool outOfRange = false;
     Fields f(line);
     std::string_view t;
     unsigned long i = 0;
     bool good = false;
     std::size_t count = 0;
-    for (; f.nextWhole(t, i, good); ++count)
-        if (count < kTriangleCorners) {
-            field[count] = t;
-            index[count] = i;
-            ok[count] = good;
+    for (; f.nextWhole(t, i, good); ++count) {
+        if (count >= kTriangleCorners)
+            continue;
+        if (bad.empty() && (!good || i >= nv)) {
+            bad = t;
+            outOfRange = good;
         }
+        corner[count] = static_cast<unsigned>(i);
+    }
     if (count != kTriangleCorners)
         return src.fail("a triangle needs 3 vertex indices, found " + std::to_string(count));
-    for (std::size_t c = 0; c < kTriangleCorners; ++c) {
-        if (!ok[c])
-            return src.fail("bad vertex index \"" + text(field[c]) + "\"");
-        if (index[c] >= nv)
-            return src.fail("vertex index " + text(field[c]) + " out of range (" +
-                            std::to_string(nv) + " vertices)");
-        indices.push_back(static_cast<unsigned>(index[c]));
-    }
+    if (!bad.empty() && !outOfRange)
+        return src.fail("bad vertex index \"" + text(bad) + "\"");
+    if (!bad.empty())
+        return src.fail("vertex index " + text(bad) + " out of range (" + std::to_string(nv) +
+                        " vertices)");
+    indices.insert(indices.end(), corner, corner + kTriangleCorners);
     return true;
 }
 
