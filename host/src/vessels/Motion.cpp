@@ -72,8 +72,7 @@ void touchdownCheck(const World &w, VesselRecord &v)
 {
     const double h = length(v.rpos) - w.planet().radius;
     const double stand = standingHeight(v);
-    const double sink = dot(airspeed(w, v), upAt(v.rpos));
-    if (h <= stand && sink <= 0)
+    if (h <= stand && dot(airspeed(w, v), upAt(v.rpos)) <= 0) // down to its feet, not rising
         land(w, v, stand);
 }
 
