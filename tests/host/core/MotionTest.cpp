@@ -5,6 +5,7 @@
 #include "standin/Sim.h"
 
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace
@@ -122,5 +123,32 @@ TEST_F(Motion, AnAttachedChildsEngineThrustsButDoesNotMoveIt)
     p->Global2Local(rocket_pos, rel);
     EXPECT_VEC_NEAR(rel, _V(0, 6, 0), 1e-3);
     EXPECT_EQ(r->GetAttachmentStatus(r->GetAttachmentHandle(true, 0)), pad);
+}
+
+TEST_F(Motion, AFreeVesselTurnsAtTheRateItHasNow)
+{
+    const OBJHANDLE h = orbiting("Block", kRadius + 4e5, _V(0, 0, 7600));
+    VESSEL *v = sim.vesselInterface(h);
+    // A long lever: global coordinates are a planet's orbit large.
+    constexpr double kLever = 1e6;
+    const auto nose = [&] {
+        VECTOR3 tip, origin;
+        v->Local2Global(_V(0, 0, kLever), tip);
+        v->GetGlobalPos(origin);
+        const VECTOR3 d = sub(tip, origin);
+        return _V(d.x / kLever, d.y / kLever, d.z / kLever);
+    };
+    const auto spin = [&](const char *line) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s", line);
+        v->ParseScenarioLineEx(text, nullptr);
+    };
+    // A positive turn about +y takes +z toward +x.
+    spin("VROT 0 90 0");
+    sim.run(1, 0.1);
+    EXPECT_VEC_NEAR(nose(), _V(1, 0, 0), 1e-6);
+    spin("VROT 0 -45 0");
+    sim.run(1, 0.1);
+    EXPECT_VEC_NEAR(nose(), _V(std::sqrt(0.5), 0, std::sqrt(0.5)), 1e-6);
 }
 } // namespace
