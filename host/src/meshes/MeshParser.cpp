@@ -71,7 +71,7 @@ bool readNumbers(LineSource &src, std::string_view line, LineNumbers &out, const
     return true;
 }
 
-bool readVertex(LineSource &src, bool normals, MeshVertex &v)
+bool readVertex(LineSource &src, bool normals, std::vector<MeshVertex> &vertices)
 {
     std::string_view line;
     LineNumbers n;
@@ -82,14 +82,9 @@ bool readVertex(LineSource &src, bool normals, MeshVertex &v)
         return src.fail("a vertex needs " + std::to_string(base) + " or " +
                         std::to_string(base + 2) + " numbers, found " + std::to_string(n.count));
     const double *x = n.value;
-    v.pos = _V(x[0], x[1], x[2]);
-    if (normals)
-        v.normal = _V(x[3], x[4], x[5]);
-    v.has_uv = n.count == base + 2;
-    if (v.has_uv) {
-        v.u = x[base];
-        v.v = x[base + 1];
-    }
+    const bool uv = n.count == base + 2;
+    vertices.push_back({_V(x[0], x[1], x[2]), normals ? _V(x[3], x[4], x[5]) : MeshVertex().normal,
+                        uv ? x[base] : 0, uv ? x[base + 1] : 0, uv});
     return true;
 }
 
@@ -179,7 +174,7 @@ bool readGroup(LineSource &src, MeshGroup &g, bool &keep)
                         std::to_string(kMaxGroupVertices) + " allowed");
     g.vertices.reserve(nv); // bounded by the vertex limit above
     for (unsigned long i = 0; i < nv; ++i)
-        if (!readVertex(src, normals, g.vertices.emplace_back()))
+        if (!readVertex(src, normals, g.vertices))
             return false;
     for (unsigned long t = 0; t < nt; ++t)
         if (!readTriangle(src, nv, g.indices))
