@@ -88,7 +88,7 @@ public:
     double lng = 0, lat = 0, alt = 0;
     bool alt_given = false; // else a landed vessel stands on its touchdown points
     MATRIX3 surf_rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    Memo<SurfacePlace, PinnedPlace> pinned; // what pin() last made of lng, lat and alt
+    Memo<SurfacePlace, PinnedPlace> pinned; // what pin() last made of the place above
     Memo<VECTOR3, PlaceAt> place_at;        // the last planet-fixed position asked about
     VECTOR3 &rpos;
     VECTOR3 rvel = {{0, 0, 0}};
