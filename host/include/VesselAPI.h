@@ -59,7 +59,8 @@ public:
     bool DetachChild(ATTACHMENTHANDLE attachment, double vel = 0.0) const;
 
     // State
-    const OBJHANDLE GetHandle() const;
+    // Inline: modules ask for it in nearly every call about their vessel.
+    const OBJHANDLE GetHandle() const { return hVessel; }
     double GetMass() const;
     bool GetThrustVector(VECTOR3 &T) const;
     void GetGlobalPos(VECTOR3 &pos) const;

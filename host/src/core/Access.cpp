@@ -32,11 +32,6 @@ CurrentWorldScope::~CurrentWorldScope()
     g_current = previous_;
 }
 
-VesselRecord *recordOf(const VESSEL *v)
-{
-    return v ? record(v->GetHandle()) : nullptr;
-}
-
 void log(const std::string &line)
 {
     if (g_current)

@@ -3,12 +3,11 @@
 #define STANDIN_CORE_ACCESS_H
 
 #include "OrbiterAPI.h"
+#include "VesselAPI.h"
 #include "core/World.h"
 #include "vessels/VesselRecord.h"
 
 #include <string>
-
-class VESSEL;
 
 namespace standin
 {
@@ -31,7 +30,10 @@ inline VesselRecord *record(OBJHANDLE h)
     World *w = detail::current_world;
     return (w && h) ? w->find(h) : nullptr;
 }
-VesselRecord *recordOf(const VESSEL *v);
+inline VesselRecord *recordOf(const VESSEL *v)
+{
+    return v ? record(v->GetHandle()) : nullptr;
+}
 // A line in "Orbiter.log" of the active world.
 void log(const std::string &line);
 

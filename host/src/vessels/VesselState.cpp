@@ -11,11 +11,6 @@ namespace
 const VECTOR3 kZero = {{0, 0, 0}};
 } // namespace
 
-const OBJHANDLE VESSEL::GetHandle() const
-{
-    return hVessel;
-}
-
 double VESSEL::GetMass() const
 {
     const VesselRecord *r = recordOf(this);
