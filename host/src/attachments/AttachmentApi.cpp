@@ -17,6 +17,11 @@ AttachPoint *ownPoint(const VesselRecord &v, ATTACHMENTHANDLE h, bool toparent)
     return (p && owner == &v && p->toparent == toparent) ? p : nullptr;
 }
 
+bool same(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // Any live point: a module may ask about another vessel's points through its own object.
 AttachPoint *anyPoint(ATTACHMENTHANDLE h)
 {
@@ -73,6 +78,10 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos
     VesselRecord *owner = nullptr;
     AttachPoint *p = currentWorld() ? currentWorld()->point(attachment, &owner) : nullptr;
     if (!p)
+        return;
+    // A module that places its point every step mostly hands over what is there already:
+    // the link and the child stand as those very numbers left them.
+    if (same(p->pos, pos) && same(p->dir, dir) && same(p->rot, rot))
         return;
     p->pos = pos;
     p->dir = dir;

@@ -8,7 +8,6 @@
 #include "text/Text.h"
 #include "vessels/VesselRecord.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -37,7 +36,7 @@ World::~World()
     // Modules may call back into the world while their objects are destroyed.
     CurrentWorldScope scope(this);
     while (!vessels_.empty())
-        destroyRecord(vessels_.front().handle);
+        destroyRecord(vessels_[0].handle);
 }
 
 void World::setMJD(double mjd)
@@ -74,8 +73,8 @@ std::vector<VesselRecord *> World::vesselList() const
 {
     std::vector<VesselRecord *> out;
     out.reserve(vessels_.size());
-    for (const auto &v : vessels_)
-        out.push_back(v.record.get());
+    for (std::size_t i = 0; i < vessels_.size(); ++i)
+        out.push_back(vessels_[i].record.get());
     return out;
 }
 
@@ -105,16 +104,15 @@ VesselRecord &World::addRecord(const std::string &name, const std::string &cls)
     by_name_.emplace(rec->name, rec.get());
     const OBJHANDLE h = rec->handle;
     vessels_.push_back({h, std::move(rec)});
-    return *vessels_.back().record;
+    return *vessels_[vessels_.size() - 1].record;
 }
 
 void World::destroyRecord(OBJHANDLE h)
 {
-    auto it = std::find_if(vessels_.begin(), vessels_.end(),
-                           [h](const ListEntry &v) { return v.handle == h; });
-    if (it == vessels_.end())
+    std::size_t at = vessels_.indexOf(h);
+    if (at == vessels_.size())
         return;
-    VesselRecord &rec = *it->record;
+    VesselRecord &rec = *vessels_[at].record;
     if (VESSEL2 *v2 = rec.iface2())
         if (rec.visual)
             v2->clbkVisualDestroyed(rec.visual, 0);
@@ -131,16 +129,15 @@ void World::destroyRecord(OBJHANDLE h)
     if (focus_ == h)
         focus_ = nullptr;
     // Find again: a module's exit may have changed the list.
-    it = std::find_if(vessels_.begin(), vessels_.end(),
-                      [h](const ListEntry &v) { return v.handle == h; });
+    at = vessels_.indexOf(h);
     by_handle_.erase(h);
     if (found_handle_ == h)
         found_handle_ = nullptr;
     if (auto n = by_name_.find(rec.name); n != by_name_.end() && n->second == &rec)
         by_name_.erase(n);
-    if (it != vessels_.end()) {
-        VECTOR3 &position = it->record->rpos;
-        vessels_.erase(it);
+    if (at != vessels_.size()) {
+        VECTOR3 &position = rec.rpos;
+        vessels_.erase(at);
         positions_.giveBack(position);
     }
 }

@@ -7,11 +7,11 @@
 #include "core/HandleIndex.h"
 #include "core/PositionPool.h"
 #include "core/Random.h"
+#include "core/VesselList.h"
 #include "input/UiState.h"
 #include "text/Text.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -122,11 +122,7 @@ private:
     // A deque: the world's end takes its vessels from the front, in the order they came.
     // Before the vessels: their records point into it.
     PositionPool positions_;
-    struct ListEntry {
-        OBJHANDLE handle;
-        std::unique_ptr<VesselRecord> record;
-    };
-    std::deque<ListEntry> vessels_;
+    VesselList vessels_;
     struct IndexEntry {
         VesselRecord *record;
         const VECTOR3 *position;

@@ -84,11 +84,17 @@ inline VECTOR3 tmul(const MATRIX3 &m, const VECTOR3 &v)
 }
 inline MATRIX3 operator*(const MATRIX3 &a, const MATRIX3 &b)
 {
+    // Written out: the compiler leaves the loop form rolled, and this is on every step's path.
+    // Each element sums in the same order as a row times a column.
+    const auto row = [&b](double x, double y, double z, double *out) {
+        out[0] = x * b.m11 + y * b.m21 + z * b.m31;
+        out[1] = x * b.m12 + y * b.m22 + z * b.m32;
+        out[2] = x * b.m13 + y * b.m23 + z * b.m33;
+    };
     MATRIX3 r;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r.data[3 * i + j] = a.data[3 * i] * b.data[j] + a.data[3 * i + 1] * b.data[3 + j] +
-                                a.data[3 * i + 2] * b.data[6 + j];
+    row(a.m11, a.m12, a.m13, &r.data[0]);
+    row(a.m21, a.m22, a.m23, &r.data[3]);
+    row(a.m31, a.m32, a.m33, &r.data[6]);
     return r;
 }
 

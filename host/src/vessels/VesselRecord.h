@@ -4,6 +4,7 @@
 #define STANDIN_VESSELS_VESSELRECORD_H
 
 #include "OrbiterAPI.h"
+#include "VesselAPI.h"
 #include "animation/AnimationSet.h"
 #include "effects/EffectSet.h"
 #include "meshes/MeshSet.h"
@@ -12,9 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class VESSEL;
-class VESSEL2;
 
 namespace standin
 {
@@ -65,7 +63,11 @@ public:
     // The module's object (or the host's own plain vessel).
     VESSEL *iface = nullptr;
     // The same object seen as VESSEL2, or null when it is a plain VESSEL.
-    VESSEL2 *iface2() const;
+    VESSEL2 *iface2() const
+    {
+        // VESSEL has no virtual functions, so the version field is what tells a VESSEL2.
+        return (iface && iface->Version() >= 1) ? static_cast<VESSEL2 *>(iface) : nullptr;
+    }
 
     OBJHANDLE handle = nullptr;
     std::string name, cls;
