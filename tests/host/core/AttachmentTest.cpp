@@ -71,6 +71,20 @@ TEST_F(Attachments, AChildSitsOnItsPointAndFollowsItWhenMoved)
     // Moved and turned point: the child follows at once, without a step.
     v(tower)->SetAttachmentParams(top, _V(3, 12, -1), _V(1, 0, 0), _V(0, 1, 0));
     expectSeated(tower, top, rocket, lp);
+    // Each of the three vectors alone moves it as well; the same numbers again keep it.
+    const VECTOR3 changes[][3] = {{_V(3, 12, -1), _V(0, 0, 1), _V(0, 1, 0)},  // direction
+                                  {_V(3, 12, -1), _V(0, 0, 1), _V(1, 0, 0)},  // rotation
+                                  {_V(2, 11, -1), _V(0, 0, 1), _V(1, 0, 0)},  // place
+                                  {_V(2, 11, -1), _V(0, 0, 1), _V(1, 0, 0)}}; // the same
+    for (const auto &c : changes) {
+        v(tower)->SetAttachmentParams(top, c[0], c[1], c[2]);
+        VECTOR3 pos, dir, rot;
+        v(tower)->GetAttachmentParams(top, pos, dir, rot);
+        EXPECT_VEC_NEAR(pos, c[0], 0);
+        EXPECT_VEC_NEAR(dir, c[1], 0);
+        EXPECT_VEC_NEAR(rot, c[2], 0);
+        expectSeated(tower, top, rocket, lp);
+    }
 
     // And keeps its seat while the planet turns for an hour.
     sim.run(3600, 10);
