@@ -78,16 +78,6 @@ std::vector<VesselRecord *> World::vesselList() const
     return out;
 }
 
-VesselRecord *World::findInIndex(OBJHANDLE h) const
-{
-    const IndexEntry *e = by_handle_.find(h);
-    if (!e)
-        return nullptr;
-    found_handle_ = h;
-    found_record_ = e->record;
-    return e->record;
-}
-
 VesselRecord *World::findByName(const std::string &name) const
 {
     auto it = by_name_.find(name);
@@ -131,8 +121,6 @@ void World::destroyRecord(OBJHANDLE h)
     // Find again: a module's exit may have changed the list.
     at = vessels_.indexOf(h);
     by_handle_.erase(h);
-    if (found_handle_ == h)
-        found_handle_ = nullptr;
     if (auto n = by_name_.find(rec.name); n != by_name_.end() && n->second == &rec)
         by_name_.erase(n);
     if (at != vessels_.size()) {

@@ -73,7 +73,8 @@ public:
     std::vector<OBJHANDLE> pass_handles;
     VesselRecord *find(OBJHANDLE h) const
     {
-        return (h && h == found_handle_) ? found_record_ : findInIndex(h);
+        const IndexEntry *e = by_handle_.find(h);
+        return e ? e->record : nullptr;
     }
     // A vessel's position relative to the planet, found without reading its record.
     const VECTOR3 *findPosition(OBJHANDLE h) const
@@ -108,8 +109,6 @@ public:
     UiState ui;
 
 private:
-    VesselRecord *findInIndex(OBJHANDLE h) const;
-
     std::shared_ptr<ModuleCache> modules_;
     std::unique_ptr<ClassCache> classes_;
     std::shared_ptr<LogSink> log_;
@@ -128,9 +127,6 @@ private:
         const VECTOR3 *position;
     };
     HandleIndex<IndexEntry> by_handle_;
-    // The last vessel found by handle: a module's calls in a callback mostly name its own.
-    mutable OBJHANDLE found_handle_ = nullptr;
-    mutable VesselRecord *found_record_ = nullptr;
     // Names are unique in a world, letter case ignored: both ways of making a vessel
     // refuse a name already there.
     std::unordered_map<std::string, VesselRecord *, NoCaseHash, NoCaseEqual> by_name_;
