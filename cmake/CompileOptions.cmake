@@ -6,6 +6,12 @@ if(MSVC)
 else()
   # The simulator's API returns const-qualified handles (const OBJHANDLE GetHandle()).
   target_compile_options(vardon_options INTERFACE -Wall -Wextra -Werror -Wno-ignored-qualifiers)
+  if(NOT WIN32)
+    # Nothing replaces the host's or the module's own functions at load time, so calls
+    # inside each library may go straight to them (and be inlined) instead of through the
+    # symbol table: the host's API is on every step's path.
+    target_compile_options(vardon_options INTERFACE -fno-semantic-interposition)
+  endif()
 endif()
 
 option(VARDON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
