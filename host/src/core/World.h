@@ -69,8 +69,6 @@ public:
     {
         return i < vessels_.size() ? vessels_[i].handle : nullptr;
     }
-    // Kept by the frame for its passes over the vessels, so that a frame allocates nothing.
-    std::vector<OBJHANDLE> pass_handles;
     VesselRecord *find(OBJHANDLE h) const
     {
         const IndexEntry *e = by_handle_.find(h);

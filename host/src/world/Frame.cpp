@@ -14,16 +14,14 @@ namespace standin
 
 namespace
 {
-// Calls a module's callback on every vessel. Handles rather than records: a callback may
-// make, mark or change vessels as the loop runs.
+// Calls a module's callback on every vessel there when the pass starts. A callback may make
+// or mark vessels, but deletions wait for the frame's end: the list only grows meanwhile,
+// and its first entries stay where they were.
 template <class Fn> void eachModule(World &w, Fn fn)
 {
-    std::vector<OBJHANDLE> &handles = w.pass_handles;
-    handles.clear();
-    for (std::size_t i = 0; i < w.vesselCount(); ++i)
-        handles.push_back(w.handleAt(i));
-    for (std::size_t i = 0; i < handles.size(); ++i)
-        if (VesselRecord *v = w.find(handles[i]))
+    const std::size_t n = w.vesselCount();
+    for (std::size_t i = 0; i < n; ++i)
+        if (VesselRecord *v = w.vesselAt(i))
             fn(*v);
 }
 
