@@ -3,6 +3,7 @@
 #include "RunSupport.h"
 
 #include "events/EventLog.h"
+#include "run/AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -120,3 +121,18 @@ TEST(RunLength, TheEndTimeOverridesTheScriptsEnd)
 }
 
 } // namespace
+
+// The time spent looking up who allocated is the process's own count: a run in a process
+// that ran others before takes off only what it spent itself.
+TEST(RunTiming, AFlightsWallTimeLeavesOutOnlyItsOwnLookUps)
+{
+    constexpr std::uint64_t kEarlierRuns_ns = 10'000'000'000; // 10 s of look-ups
+    sim::g_attribution_ns.store(kEarlierRuns_ns);
+    sim::Options o = simtest::quietRun();
+    o.stats = true;
+    const sim::RunResult r = simtest::run(o);
+    ASSERT_EQ(r.status, 0) << r.error;
+    EXPECT_GT(r.wall_s, 0);
+    EXPECT_LT(r.wall_s, 5);
+    sim::g_attribution_ns.store(0);
+}

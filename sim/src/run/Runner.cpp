@@ -140,6 +140,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     probe.sample(*prev, *cur, Depth::Full);
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
+    // Only this run's look-ups: the count is the process's, and others may have run before.
+    const std::uint64_t attribution_before = g_attribution_ns.load();
     r.module_attributed =
         o.stats && g_counting_allocations && attributeAllocations(kModuleFile, kHostFile);
     const std::uint64_t before = allocations();
@@ -189,7 +191,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     }
     r.runner_allocations = allocations() - before - r.step_allocations;
     r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
-               1e-9 * static_cast<double>(g_attribution_ns.load());
+               1e-9 * static_cast<double>(g_attribution_ns.load() - attribution_before);
     progress.finish();
     r.last = *prev;
     r.names = probe.names();
