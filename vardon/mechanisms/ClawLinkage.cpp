@@ -29,8 +29,8 @@ void vardon::SolveClawLinkage()
 {
     if (!claw_linkage_memo.Holds(claw_proc, claw_link_a_proc, claw_link_b_proc))
         SolveClawLinks();
-    SetAnimation(anim_claw_link_a, claw_link_a_proc);
-    SetAnimation(anim_claw_link_b, claw_link_b_proc);
+    ShowAnimation(anim_claw_link_a, claw_link_a_proc);
+    ShowAnimation(anim_claw_link_b, claw_link_b_proc);
 }
 
 void vardon::SolveClawLinks()

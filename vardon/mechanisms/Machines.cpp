@@ -88,7 +88,7 @@ void Run(vardon &tower, const Machine &m, double dt_argument)
     }
     for (UINT vardon::*anim : m.anims)
         if (anim)
-            tower.SetAnimation(tower.*anim, pos);
+            tower.ShowAnimation(tower.*anim, pos);
 }
 } // namespace
 
@@ -97,7 +97,7 @@ void vardon::RunQdaMachine(double dt)
     Run(*this, machines[qda_row], dt);
     // The mate moves opposite to the QDA: engaged while the QDA is.
     qda_mate_proc = 1 - qda_proc;
-    SetAnimation(anim_qda_mate, qda_mate_proc);
+    ShowAnimation(anim_qda_mate, qda_mate_proc);
 }
 
 void vardon::RunClawMachine(double dt)

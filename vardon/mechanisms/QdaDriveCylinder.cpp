@@ -21,8 +21,8 @@ void vardon::SolveQdaDriveCylinder()
 {
     if (!qda_cylinder_memo.Holds(qda_proc, qda_ram_swing_proc, qda_ram_stroke_proc))
         SolveQdaCylinderPose();
-    SetAnimation(anim_qda_ram_swing, qda_ram_swing_proc);
-    SetAnimation(anim_qda_ram_stroke, qda_ram_stroke_proc);
+    ShowAnimation(anim_qda_ram_swing, qda_ram_swing_proc);
+    ShowAnimation(anim_qda_ram_stroke, qda_ram_stroke_proc);
 }
 
 void vardon::SolveQdaCylinderPose()

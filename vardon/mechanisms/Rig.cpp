@@ -3,6 +3,7 @@
 #include "mechanisms/FixedPoints.h"
 #include "module/vardon.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace
@@ -204,4 +205,8 @@ void vardon::DefineAnimations()
         tower_mesh, qda_ram_stroke_groups, Count(qda_ram_stroke_groups), qda_ram_stroke_shift);
     AddAnimationComponent(anim_qda_ram_stroke, whole.from, whole.to, part[part_qda_ram_stroke],
                           parent[parent_qda_ram_swing]);
+
+    // Nothing handed over yet: the first state of each goes to the host whatever it is.
+    for (double &shown : anim_shown)
+        shown = std::nan("");
 }

@@ -14,6 +14,7 @@ const int VARDON_TEXT_SIZE = 256;
 
 const int VARDON_TRANSFORM_COUNT = 16;
 const int VARDON_PARENT_COUNT = 5;
+const int VARDON_ANIMATION_COUNT = 11;
 const int VARDON_BEACON_COUNT = 4;
 const int VARDON_FLOODLIGHT_COUNT = 2;
 
@@ -80,6 +81,8 @@ public:
     void ComputeRestGeometry();
     // Hands all eleven stored animation states to the host.
     void RefreshAnimations();
+    // SetAnimation, skipped when the host shows that very state already.
+    void ShowAnimation(UINT anim, double state);
 
     // Operations (operations/)
     void TrackCatchTarget();
@@ -145,6 +148,8 @@ public:
     VECTOR3 beacon_pos[VARDON_BEACON_COUNT];
     BEACONLIGHTSPEC beacon[VARDON_BEACON_COUNT];
     ANIMATIONCOMPONENT_HANDLE anim_parent[VARDON_PARENT_COUNT];
+    // The state last handed to the host for each animation, by its number; NaN for none.
+    double anim_shown[VARDON_ANIMATION_COUNT];
     ATTACHMENTHANDLE mount_attach;
     ATTACHMENTHANDLE catch_attach;
     char catch_target[VARDON_TEXT_SIZE];

@@ -32,8 +32,8 @@ constexpr double carriage_return_per_s = 0.1;
 
 void ShowCarriage(vardon &t)
 {
-    t.SetAnimation(t.anim_carriage, t.carriage_proc);
-    t.SetAnimation(t.anim_carriage_cable, t.carriage_proc);
+    t.ShowAnimation(t.anim_carriage, t.carriage_proc);
+    t.ShowAnimation(t.anim_carriage_cable, t.carriage_proc);
 }
 
 // Moves slew_proc toward goal by at most one step's travel, without passing it.
@@ -44,7 +44,7 @@ void SlewToward(vardon &t, double goal)
         t.slew_proc = std::min(t.slew_proc + travel, goal);
     else if (t.slew_proc > goal)
         t.slew_proc = std::max(t.slew_proc - travel, goal);
-    t.SetAnimation(t.anim_slew, t.slew_proc);
+    t.ShowAnimation(t.anim_slew, t.slew_proc);
 }
 
 // Nothing to catch: carriage back to the top, slew to the centre, arms open. A vessel already
@@ -59,7 +59,7 @@ void WaitForTarget(vardon &t)
 
     if (StepSlewTowardCentre(t.slew_proc, slew_rate_per_s * t.step_dt))
         t.slew_status = actuator_at_rest;
-    t.SetAnimation(t.anim_slew, t.slew_proc);
+    t.ShowAnimation(t.anim_slew, t.slew_proc);
 
     t.arms_status = actuator_moving_out;
 }
