@@ -10,16 +10,6 @@ namespace
 
 using sim::Column;
 
-const sim::Event *find(const sim::RunResult &r, const std::string &what)
-{
-    for (const sim::Event &e : r.events) {
-        if (e.event == what) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
 // How the run told a pilot action.
 std::string told(const sim::RunResult &r, const std::string &action)
 {
@@ -41,12 +31,13 @@ TEST(PilotActions, AsTheHostCarriesThemOut)
     } cases[] = {
         {"0.5 key N\n1 dismiss\n2 end\n",
          [](const sim::RunResult &r) {
-             EXPECT_EQ(find(r, "held"), nullptr) << "a dismissed box attaches nothing";
+             EXPECT_EQ(sim::firstEvent(r.events, "held"), nullptr)
+                 << "a dismissed box attaches nothing";
          }},
         {"0.5 key N\n1 confirm Nobody\n1.5 dismiss\n2 end\n",
          [](const sim::RunResult &r) {
              EXPECT_EQ(told(r, "confirm Nobody"), "confirm Nobody (refused: the box stays open)");
-             EXPECT_EQ(find(r, "held"), nullptr);
+             EXPECT_EQ(sim::firstEvent(r.events, "held"), nullptr);
          }},
         {"1 key Shift+1\n2 end\n",
          [](const sim::RunResult &r) {

@@ -16,12 +16,8 @@ const double kBeforeCapture_s = 5.0;
 
 double eventTime(const sim::RunResult &r, const char *what)
 {
-    for (const sim::Event &e : r.events) {
-        if (e.event == what) {
-            return e.t;
-        }
-    }
-    return -1;
+    const sim::Event *e = sim::firstEvent(r.events, what);
+    return e ? e->t : -1;
 }
 
 TEST(SaveReload, ASavedRunGoesOnToTheSameEnd)

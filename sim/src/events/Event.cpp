@@ -29,4 +29,14 @@ const std::string &Event::word(const std::string &key) const
     return none;
 }
 
+const Event *firstEvent(const std::vector<Event> &events, std::string_view what)
+{
+    for (const Event &e : events) {
+        if (e.event == what) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace sim

@@ -3,6 +3,7 @@
 #define SIM_EVENTS_EVENT_H
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Event {
     double number(const std::string &key, double fallback) const;
     const std::string &word(const std::string &key) const;
 };
+
+// The first event of this name, or null when the run had none.
+const Event *firstEvent(const std::vector<Event> &events, std::string_view what);
 
 } // namespace sim
 

@@ -24,16 +24,6 @@ std::string format(const char *fmt, ...)
     return buf;
 }
 
-const Event *first(const std::vector<Event> &events, const char *what)
-{
-    for (const Event &e : events) {
-        if (e.event == what) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
 // "released at 8.43 s" or "not released".
 std::string when(const Event *e, const char *what)
 {
@@ -75,11 +65,11 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
     out.push_back("  scenario  " + info.scenario);
     out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));
 
-    const Event *held = first(events, "held");
-    const Event *released = first(events, "released");
+    const Event *held = firstEvent(events, "held");
+    const Event *released = firstEvent(events, "released");
     if (held) {
         out.push_back("  launcher  " + held->word("vessel") + ": " + when(held, "held") + ", " +
-                      when(first(events, "plume on"), "plume on") + ", " +
+                      when(firstEvent(events, "plume on"), "plume on") + ", " +
                       when(released, "released"));
         if (released && released->number("thrust_to_weight", -1) >= 0) {
             out.push_back(format("            thrust/weight at the release %.4f",
@@ -93,8 +83,8 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
         out.push_back("  launcher  none held");
     }
 
-    const Event *chosen = first(events, "target chosen");
-    const Event *captured = first(events, "captured");
+    const Event *chosen = firstEvent(events, "target chosen");
+    const Event *captured = firstEvent(events, "captured");
     if (chosen || captured) {
         const Event *named = captured ? captured : chosen;
         out.push_back("  catch     " + named->word("vessel") + ": " + when(chosen, "chosen") +
@@ -102,7 +92,7 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
                       (captured && captured->number("miss_m", -1) >= 0
                            ? format(", miss distance %.3f m", captured->number("miss_m", 0))
                            : std::string()));
-        out.push_back("            " + when(first(events, "catch complete"), "complete") +
+        out.push_back("            " + when(firstEvent(events, "catch complete"), "complete") +
                       (last.code(Column::catch_held) == 1
                            ? ", " + names.name(last.held) + " held at the end"
                            : std::string(", nothing held at the end")));

@@ -119,11 +119,8 @@ std::string plots(const ReportInput &in)
     const double t_end = samples.empty() ? 1 : samples.back()[Column::t];
     std::vector<PlotMark> marks;
     for (const char *what : kMarked) {
-        for (const Event &e : in.events) {
-            if (e.event == what) {
-                marks.push_back({e.t, what});
-                break;
-            }
+        if (const Event *e = firstEvent(in.events, what)) {
+            marks.push_back({e->t, what});
         }
     }
     std::string out;
