@@ -107,6 +107,14 @@ std::string word(std::string &rest, const char *what)
     return w;
 }
 
+// A line whose action takes one word and nothing after it.
+std::string soleWord(std::string &rest, const char *what)
+{
+    std::string w = word(rest, what);
+    noMore(rest, std::string("the ") + what);
+    return w;
+}
+
 // The text of a confirm line: the rest of the line, or a "..." string with \" and \\.
 std::string confirmText(const std::string &rest)
 {
@@ -219,15 +227,13 @@ void parseAction(const std::string &name, std::string &rest, Action &a)
         noMore(rest, name);
     } else if (name == "save") {
         a.kind = ActionKind::Save;
-        a.text = word(rest, "file name");
-        noMore(rest, "the file name");
+        a.text = soleWord(rest, "file name");
     } else if (name == "hud") {
         a.kind = ActionKind::Hud;
         parseHud(rest, a);
     } else if (name == "focus") {
         a.kind = ActionKind::Focus;
-        a.text = word(rest, "vessel name");
-        noMore(rest, "the vessel name");
+        a.text = soleWord(rest, "vessel name");
     } else if (name == "guide") {
         a.kind = ActionKind::Guide;
         a.text = word(rest, "vessel name");
