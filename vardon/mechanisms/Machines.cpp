@@ -11,22 +11,16 @@ constexpr double near_end = 0;
 // State units per second.
 constexpr double slew_rate = 0.125;
 
-enum StepSource {
-    step_argument,  // the step length the pre-step was given
-    step_in_record, // step_dt, the same value stored at the start of the step
-};
-
 // Statuses beyond the common four; the others leave the position alone.
 typedef void (*ExtraStatuses)(int &status, double &pos, double dt);
 
 struct Machine {
     int vardon::*status;
     double vardon::*pos;
-    double rest;        // held in status 0
-    double rate_out;    // per second, status 1
-    double rate_back;   // per second, status 3
-    int low_end_status; // status 3 settles here
-    StepSource step;
+    double rest;            // held in status 0
+    double rate_out;        // per second, status 1
+    double rate_back;       // per second, status 3
+    int low_end_status;     // status 3 settles here
     UINT vardon::*anims[2]; // animations that show the position
     ExtraStatuses extra;
 };
@@ -41,25 +35,23 @@ void SlewExtras(int &status, double &pos, double dt)
     }
 }
 
-// Rates in state units per second. The carriage takes its step from the record, the others
-// from the pre-step's argument (the same value within a step).
+// Rates in state units per second.
 enum MachineRow { qda_row, claw_row, slew_row, carriage_row, arms_row };
 // clang-format off
 const Machine machines[] = {
-//   status                    position               rest         out        back       low end           step            animations                                             extra
-    {&vardon::qda_status,      &vardon::qda_proc,      0,           0.2,       0.1,       actuator_at_rest, step_argument,  {&vardon::anim_qda, nullptr},                          nullptr},
-    {&vardon::claw_status,     &vardon::claw_proc,     0,           0.2,       0.2,       actuator_at_rest, step_argument,  {&vardon::anim_claw, nullptr},                         nullptr},
-    {&vardon::slew_status,     &vardon::slew_proc,     slew_centre, slew_rate, slew_rate, slew_left_stop,   step_argument,  {&vardon::anim_slew, nullptr},                         SlewExtras},
-    {&vardon::carriage_status, &vardon::carriage_proc, 0,           0.1,       0.1,       actuator_at_rest, step_in_record, {&vardon::anim_carriage, &vardon::anim_carriage_cable}, nullptr},
-    {&vardon::arms_status,     &vardon::arms_proc,     0,           0.5,       0.5,       actuator_at_rest, step_argument,  {&vardon::anim_arms, nullptr},                         nullptr},
+//   status                    position               rest         out        back       low end           animations                                             extra
+    {&vardon::qda_status,      &vardon::qda_proc,      0,           0.2,       0.1,       actuator_at_rest, {&vardon::anim_qda, nullptr},                          nullptr},
+    {&vardon::claw_status,     &vardon::claw_proc,     0,           0.2,       0.2,       actuator_at_rest, {&vardon::anim_claw, nullptr},                         nullptr},
+    {&vardon::slew_status,     &vardon::slew_proc,     slew_centre, slew_rate, slew_rate, slew_left_stop,   {&vardon::anim_slew, nullptr},                         SlewExtras},
+    {&vardon::carriage_status, &vardon::carriage_proc, 0,           0.1,       0.1,       actuator_at_rest, {&vardon::anim_carriage, &vardon::anim_carriage_cable}, nullptr},
+    {&vardon::arms_status,     &vardon::arms_proc,     0,           0.5,       0.5,       actuator_at_rest, {&vardon::anim_arms, nullptr},                         nullptr},
 };
 // clang-format on
 
-void Run(vardon &tower, const Machine &m, double dt_argument)
+void Run(vardon &tower, const Machine &m, double dt)
 {
     int &status = tower.*m.status;
     double &pos = tower.*m.pos;
-    const double dt = m.step == step_in_record ? tower.step_dt : dt_argument;
     switch (status) {
     case actuator_at_rest:
         pos = m.rest;
