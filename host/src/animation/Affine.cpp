@@ -1,5 +1,7 @@
 #include "animation/Affine.h"
 
+#include "math/Vec.h"
+
 #include <cmath>
 
 namespace standin
@@ -18,21 +20,12 @@ double at(const MATRIX3 &m, int r, int c)
     return m.data[3 * r + c];
 }
 
-VECTOR3 mul(const MATRIX3 &m, const VECTOR3 &v)
-{
-    VECTOR3 out;
-    for (int r = 0; r < 3; ++r)
-        out.data[r] = at(m, r, 0) * v.x + at(m, r, 1) * v.y + at(m, r, 2) * v.z;
-    return out;
-}
-
 // The map v -> m (v - ref) + ref.
 Affine aboutPoint(const MATRIX3 &m, const VECTOR3 &ref)
 {
     Affine a;
     a.m = m;
-    const VECTOR3 mr = mul(m, ref);
-    a.t = _V(ref.x - mr.x, ref.y - mr.y, ref.z - mr.z);
+    a.t = ref - m * ref;
     return a;
 }
 
@@ -45,7 +38,7 @@ Affine identity()
 
 Affine rotation(const VECTOR3 &ref, const VECTOR3 &axis, double angle)
 {
-    const double len = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+    const double len = length(axis);
     if (len == 0.0)
         return identity();
     const double k[3] = {axis.x / len, axis.y / len, axis.z / len};
@@ -80,20 +73,14 @@ Affine scaling(const VECTOR3 &ref, const VECTOR3 &factors)
 Affine compose(const Affine &outer, const Affine &inner)
 {
     Affine a;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            at(a.m, r, c) = at(outer.m, r, 0) * at(inner.m, 0, c) +
-                            at(outer.m, r, 1) * at(inner.m, 1, c) +
-                            at(outer.m, r, 2) * at(inner.m, 2, c);
-    const VECTOR3 t = mul(outer.m, inner.t);
-    a.t = _V(t.x + outer.t.x, t.y + outer.t.y, t.z + outer.t.z);
+    a.m = outer.m * inner.m;
+    a.t = outer.m * inner.t + outer.t;
     return a;
 }
 
 VECTOR3 apply(const Affine &a, const VECTOR3 &v)
 {
-    const VECTOR3 r = mul(a.m, v);
-    return _V(r.x + a.t.x, r.y + a.t.y, r.z + a.t.z);
+    return a.m * v + a.t;
 }
 
 VECTOR3 applyToNormal(const Affine &a, const VECTOR3 &n)
@@ -108,12 +95,12 @@ VECTOR3 applyToNormal(const Affine &a, const VECTOR3 &n)
         }
     const double det = at(a.m, 0, 0) * at(cof, 0, 0) + at(a.m, 0, 1) * at(cof, 0, 1) +
                        at(a.m, 0, 2) * at(cof, 0, 2);
-    VECTOR3 out = mul(cof, n);
-    const double len = std::sqrt(out.x * out.x + out.y * out.y + out.z * out.z);
+    const VECTOR3 out = cof * n;
+    const double len = length(out);
     if (len == 0.0 || det == 0.0)
         return n;
     const double f = (det > 0 ? 1.0 : -1.0) / len;
-    return _V(out.x * f, out.y * f, out.z * f);
+    return out * f;
 }
 
 } // namespace affine
