@@ -12,9 +12,6 @@ namespace bench
 namespace
 {
 
-// The files whose code the counted allocations are told apart by.
-const char kModuleFile[] = "vardon.so";
-const char kHostFile[] = "liborbiter.so";
 // No loaded file ends so: naming it stops the sorting of allocations by call stack.
 const char kNoFile[] = "/";
 
@@ -32,7 +29,7 @@ unsigned long long load(const std::atomic<std::uint64_t> &counter)
 void sortByCaller(bool on)
 {
     if (on && !RUNNING_ON_VALGRIND)
-        sim::attributeAllocations(kModuleFile, kHostFile);
+        sim::attributeAllocations(sim::kModuleFile, sim::kHostFile);
     else
         sim::attributeAllocations(kNoFile, kNoFile);
 }

@@ -19,6 +19,15 @@ extern bool g_counting_allocations;
 // Wall time spent looking at call stacks, nanoseconds: not the run's own.
 extern std::atomic<std::uint64_t> g_attribution_ns;
 
+// The tower module's and the host's files, whose allocations are told apart.
+#ifdef _WIN32
+inline constexpr char kModuleFile[] = "vardon.dll";
+inline constexpr char kHostFile[] = "orbiter.dll";
+#else
+inline constexpr char kModuleFile[] = "vardon.so";
+inline constexpr char kHostFile[] = "liborbiter.so";
+#endif
+
 // Finds the loaded module and host libraries whose file names end in these names and, when
 // the platform can tell, has the counting attribute allocations to them. False when not.
 bool attributeAllocations(const char *module, const char *host);

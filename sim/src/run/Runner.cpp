@@ -30,15 +30,6 @@ const double kAfterLastAction_s = 10.0;
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
 
-// The tower module's and the host's files, whose allocations --stats tells apart.
-#ifdef _WIN32
-const char kModuleFile[] = "vardon.dll";
-const char kHostFile[] = "orbiter.dll";
-#else
-const char kModuleFile[] = "vardon.so";
-const char kHostFile[] = "liborbiter.so";
-#endif
-
 // Moments of a run that the report shows as drawings of the tower.
 const char *const kPictured[] = {"held", "released", "captured"};
 
