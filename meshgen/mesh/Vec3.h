@@ -55,21 +55,6 @@ inline Vec3 AtHeight(Vec3 p, double y)
     return {p.x, y, p.z};
 }
 
-// Turns p about the axis through ref by angle (radians), in the simulator's sense: a positive
-// angle about +y takes +z toward +x.
-inline Vec3 RotateAbout(Vec3 p, Vec3 ref, Vec3 axis, double angle)
-{
-    Vec3 k = Unit(axis), v = p - ref;
-    double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
-    Vec3 r = {(t * k.x * k.x + c) * v.x + (t * k.x * k.y - k.z * s) * v.y +
-                  (t * k.x * k.z + k.y * s) * v.z,
-              (t * k.x * k.y + k.z * s) * v.x + (t * k.y * k.y + c) * v.y +
-                  (t * k.y * k.z - k.x * s) * v.z,
-              (t * k.x * k.z - k.y * s) * v.x + (t * k.y * k.z + k.x * s) * v.y +
-                  (t * k.z * k.z + c) * v.z};
-    return ref + r;
-}
-
 } // namespace towermesh
 
 #endif
