@@ -8,8 +8,6 @@ namespace
 {
 constexpr double far_end = 1;
 constexpr double near_end = 0;
-// State units per second.
-constexpr double slew_rate = 0.125;
 
 // Statuses beyond the common four; the others leave the position alone.
 typedef void (*ExtraStatuses)(int &status, double &pos, double dt);
@@ -30,7 +28,7 @@ void SlewExtras(int &status, double &pos, double dt)
     if (status == slew_left_stop) {
         pos = near_end;
     } else if (status == slew_centring) {
-        if (StepSlewTowardCentre(pos, slew_rate * dt))
+        if (StepSlewTowardCentre(pos, slew_rate_per_s * dt))
             status = actuator_at_rest;
     }
 }
@@ -39,12 +37,12 @@ void SlewExtras(int &status, double &pos, double dt)
 enum MachineRow { qda_row, claw_row, slew_row, carriage_row, arms_row };
 // clang-format off
 const Machine machines[] = {
-//   status                    position               rest         out        back       low end           animations                                             extra
-    {&vardon::qda_status,      &vardon::qda_proc,      0,           0.2,       0.1,       actuator_at_rest, {&vardon::anim_qda, nullptr},                          nullptr},
-    {&vardon::claw_status,     &vardon::claw_proc,     0,           0.2,       0.2,       actuator_at_rest, {&vardon::anim_claw, nullptr},                         nullptr},
-    {&vardon::slew_status,     &vardon::slew_proc,     slew_centre, slew_rate, slew_rate, slew_left_stop,   {&vardon::anim_slew, nullptr},                         SlewExtras},
-    {&vardon::carriage_status, &vardon::carriage_proc, 0,           0.1,       0.1,       actuator_at_rest, {&vardon::anim_carriage, &vardon::anim_carriage_cable}, nullptr},
-    {&vardon::arms_status,     &vardon::arms_proc,     0,           0.5,       0.5,       actuator_at_rest, {&vardon::anim_arms, nullptr},                         nullptr},
+//   status                    position                rest         out              back             low end           animations                                              extra
+    {&vardon::qda_status,      &vardon::qda_proc,      0,           0.2,             0.1,             actuator_at_rest, {&vardon::anim_qda, nullptr},                           nullptr},
+    {&vardon::claw_status,     &vardon::claw_proc,     0,           0.2,             0.2,             actuator_at_rest, {&vardon::anim_claw, nullptr},                          nullptr},
+    {&vardon::slew_status,     &vardon::slew_proc,     slew_centre, slew_rate_per_s, slew_rate_per_s, slew_left_stop,   {&vardon::anim_slew, nullptr},                          SlewExtras},
+    {&vardon::carriage_status, &vardon::carriage_proc, 0,           0.1,             0.1,             actuator_at_rest, {&vardon::anim_carriage, &vardon::anim_carriage_cable}, nullptr},
+    {&vardon::arms_status,     &vardon::arms_proc,     0,           0.5,             0.5,             actuator_at_rest, {&vardon::anim_arms, nullptr},                          nullptr},
 };
 // clang-format on
 

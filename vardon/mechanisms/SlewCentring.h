@@ -5,6 +5,8 @@
 
 // The centred slew state: the arms point along +z.
 constexpr double slew_centre = 0.5;
+// The slew's speed, under its keys and under the catch routine alike, state units per second.
+constexpr double slew_rate_per_s = 0.125;
 
 // Moves pos toward the centre by travel (upward from the centre itself); true, with pos set
 // to the centre, once the move has passed it.

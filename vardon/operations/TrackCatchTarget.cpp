@@ -26,8 +26,7 @@ constexpr double slowdown_per_s = 0.25;
 // The arms' reach while tracking, metres.
 constexpr double min_reach_m = 8.0;
 constexpr double max_reach_m = 28.0;
-// Slew toward the target or the centre, and carriage back to the top, state units per second.
-constexpr double slew_rate_per_s = 0.125;
+// Carriage back to the top, state units per second.
 constexpr double carriage_return_per_s = 0.1;
 
 void ShowCarriage(vardon &t)
