@@ -148,10 +148,7 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
         sim_.setTimeAcceleration(a.a);
         return true;
     case ActionKind::Save:
-        if (!sim_.saveScenario(a.text, &error)) {
-            return false;
-        }
-        return true;
+        return sim_.saveScenario(a.text, &error);
     case ActionKind::Hud: {
         HudShot shot;
         shot.t = simt;
