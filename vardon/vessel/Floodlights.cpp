@@ -1,4 +1,5 @@
 // Two floodlights on opposite sides of the tower, aimed back at it and 30 degrees up.
+#include "mechanisms/Rig.h"
 #include "module/vardon.h"
 
 namespace
@@ -12,13 +13,11 @@ const Floodlight floodlights[VARDON_FLOODLIGHT_COUNT] = {
     {{{-80, 7, -80}}, {{0.612, 0.5, 0.612}}},
 };
 
-constexpr double pi = 3.14159265358979323846;
-constexpr double rad_per_deg = pi / 180;
 constexpr double range_m = 5000;
 // Attenuation: constant, linear, quadratic.
 constexpr double att0 = 1e-4, att1 = 0, att2 = 1e-4;
-constexpr double umbra_rad = 90 * rad_per_deg;
-constexpr double penumbra_rad = 150 * rad_per_deg;
+constexpr double umbra_rad = 90 * rig::rad_per_deg;
+constexpr double penumbra_rad = 150 * rig::rad_per_deg;
 const COLOUR4 diffuse = {1, 1, 0.9f, 0};
 const COLOUR4 specular = {1, 1, 0.9f, 0};
 const COLOUR4 ambient = {0, 0, 0, 0};
