@@ -1,5 +1,6 @@
 #include "bodies/Bodies.h"
 
+#include "math/Angles.h"
 #include "math/Vec.h"
 
 #include <cmath>
@@ -7,24 +8,18 @@
 namespace standin
 {
 
-namespace
-{
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
-} // namespace
-
 PlanetState planetAt(double mjd)
 {
     using C = BodyConstants;
     const double t = (mjd - C::kEpoch_mjd) * C::kSecondsPerDay;
     const double n = 2 * kPi / (C::kOrbitPeriod_d * C::kSecondsPerDay);
     const double w = 2 * kPi / C::kSiderealDay_s;
-    const double theta = C::kOrbitPhaseAtEpoch_deg * kDeg + n * t;
+    const double theta = C::kOrbitPhaseAtEpoch_deg * kRadPerDeg + n * t;
     // Keep the turned angle small before the trigonometry: t reaches 1e9 s. Planet x
     // (longitude 0) turns toward global +z as the angle grows: a negative angle about +y,
     // formed negative (the same bits as the angle negated) so that its cosine and sine
     // come from one call.
-    const double minus_phi = -(C::kMeridianAtEpoch_deg * kDeg) - std::fmod(w * t, 2 * kPi);
+    const double minus_phi = -(C::kMeridianAtEpoch_deg * kRadPerDeg) - std::fmod(w * t, 2 * kPi);
     PlanetState p;
     p.pos = vec(C::kOrbitRadius_m * std::cos(theta), 0, C::kOrbitRadius_m * std::sin(theta));
     p.vel =

@@ -1,6 +1,7 @@
 // The host's parser of a vessel's standard scenario lines (ParseScenarioLineEx).
 #include "VesselAPI.h"
 #include "core/Access.h"
+#include "math/Angles.h"
 #include "math/Vec.h"
 #include "scenario/ScenarioLoad.h"
 #include "text/Text.h"
@@ -16,8 +17,6 @@ using namespace standin;
 
 namespace
 {
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
-
 struct Context {
     World &world;
     VesselRecord &vessel;

@@ -1,6 +1,7 @@
 #include "scenario/DefaultState.h"
 
 #include "core/World.h"
+#include "math/Angles.h"
 #include "math/Vec.h"
 #include "text/Text.h"
 #include "vessels/Motion.h"
@@ -14,7 +15,6 @@ namespace standin
 
 namespace
 {
-constexpr double kDegPerRad = 180.0 / 3.14159265358979323846;
 // Decimals written: 7 for degrees of place (about a centimetre), 2 for heading.
 constexpr int kPlaceDecimals = 7, kHeadingDecimals = 2, kAltDecimals = 3;
 constexpr int kStateDecimals = 6; // RPOS, RVEL, AROT, VROT, levels

@@ -7,6 +7,7 @@
 #include "core/Access.h"
 #include "core/Active.h"
 #include "core/LogSink.h"
+#include "math/Angles.h"
 #include "math/Vec.h"
 #include "scenario/ScenarioLoad.h"
 #include "scenario/ScenarioSave.h"
@@ -21,7 +22,6 @@ namespace standin
 
 namespace
 {
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
 const char *const kLogFile = "/Orbiter.log";
 
 // Live Sims, the last made the active one.

@@ -1,5 +1,6 @@
 // Read-back of a vessel's definition and state for the driver.
 #include "core/World.h"
+#include "math/Angles.h"
 #include "math/Vec.h"
 #include "standin/Sim.h"
 #include "vessels/Motion.h"
@@ -10,8 +11,6 @@ namespace standin
 
 namespace
 {
-constexpr double kDegPerRad = 180.0 / 3.14159265358979323846;
-
 void addPoints(const std::vector<std::unique_ptr<AttachPoint>> &list, VesselInfo &out)
 {
     for (const auto &p : list)
