@@ -1,11 +1,14 @@
-// The module's library entry routine on the dynamic linker: what runs when the simulator
-// loads and releases a module library.
+// The module's library entry routine on the platform's loader (the dynamic linker, or the
+// Windows loader): what runs when the simulator loads and releases a module library.
 #include "Orbitersdk.h"
 #include "standin/Sim.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +16,65 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 const char init_hooks[] = "VARDON_TEST_INIT_HOOKS";
 const char exit_hooks[] = "VARDON_TEST_EXIT_HOOKS";
+
+// The loader and process environment calls the test makes, on either platform.
+#ifdef _WIN32
+using Library = HMODULE;
+
+Library Load(const char *file)
+{
+    return LoadLibraryA(file);
+}
+
+bool Unload(Library lib)
+{
+    return FreeLibrary(lib);
+}
+
+std::string LoadError()
+{
+    return "error " + std::to_string(GetLastError());
+}
+
+// The hooks write the process environment of the loader, not the C runtime's copy.
+std::string Variable(const char *name)
+{
+    char value[256] = "";
+    DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n < sizeof value ? std::string(value, n) : std::string();
+}
+
+void ClearVariable(const char *name)
+{
+    SetEnvironmentVariableA(name, nullptr);
+}
+
+unsigned long ProcessId()
+{
+    return GetCurrentProcessId();
+}
+#else
+using Library = void *;
+
+Library Load(const char *file)
+{
+    return dlopen(file, RTLD_NOW | RTLD_LOCAL);
+}
+
+bool Unload(Library lib)
+{
+    return dlclose(lib) == 0;
+}
+
+std::string LoadError()
+{
+    return dlerror();
+}
 
 std::string Variable(const char *name)
 {
@@ -26,10 +82,21 @@ std::string Variable(const char *name)
     return value ? value : "";
 }
 
-std::string HookCall(const char *hook, void *module)
+void ClearVariable(const char *name)
+{
+    unsetenv(name);
+}
+
+unsigned long ProcessId()
+{
+    return static_cast<unsigned long>(getpid());
+}
+#endif
+
+std::string HookCall(const char *hook, Library module)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%s %p", hook, module);
+    std::snprintf(text, sizeof text, "%s %p", hook, static_cast<void *>(module));
     return text;
 }
 
@@ -49,8 +116,10 @@ const HookCase hook_cases[] = {
     {"OpcDLLExit", HOOKS_OPC_DLL_EXIT_FILE, "opcDLLExit"},
     {"ExitModuleBeforeOpcDLLExit", HOOKS_BOTH_FILE, "ExitModule"},
     {"NoExitHook", HOOKS_NONE_FILE, ""},
+#ifdef HOOKS_BORROWED_FILE
     // A library the module depends on exports ExitModule: not the module's own, not called.
     {"HookOfADependencyIsNotTheModules", HOOKS_BORROWED_FILE, ""},
+#endif
 };
 
 // The host's log goes to a simulator folder of the test's own.
@@ -60,11 +129,11 @@ protected:
     void SetUp() override
     {
         root_ = std::filesystem::temp_directory_path() /
-                ("vardon-entry-" + std::to_string(getpid()) + "-" + GetParam().name);
+                ("vardon-entry-" + std::to_string(ProcessId()) + "-" + GetParam().name);
         std::filesystem::create_directories(root_);
         sim_ = std::make_unique<standin::Sim>(root_.string());
-        unsetenv(init_hooks);
-        unsetenv(exit_hooks);
+        ClearVariable(init_hooks);
+        ClearVariable(exit_hooks);
     }
     void TearDown() override
     {
@@ -79,18 +148,18 @@ protected:
 
 TEST_P(ExitHook, RunsOnUnloadWithTheLibrarysHandle)
 {
-    void *lib = dlopen(GetParam().library, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
+    Library lib = Load(GetParam().library);
+    ASSERT_NE(lib, nullptr) << GetParam().library << ": " << LoadError();
     // Loading handed the library to the host, whose InitLib found the library's InitModule.
     EXPECT_EQ(Variable(init_hooks), HookCall("InitModule", lib));
     EXPECT_EQ(Variable(exit_hooks), "");
 
-    ASSERT_EQ(dlclose(lib), 0);
+    ASSERT_TRUE(Unload(lib));
     const std::string expected = GetParam().exit_hook[0] ? HookCall(GetParam().exit_hook, lib) : "";
     EXPECT_EQ(Variable(exit_hooks), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Posix, ExitHook, ::testing::ValuesIn(hook_cases),
+INSTANTIATE_TEST_SUITE_P(Loader, ExitHook, ::testing::ValuesIn(hook_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

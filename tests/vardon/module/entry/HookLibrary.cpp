@@ -1,6 +1,6 @@
 // A library with the tower's own entry routine and some of the hooks a module may export.
 // Each hook appends its name and the handle it was given to an environment variable of the
-// process, where the test reads it after the dynamic linker has run.
+// process, where the test reads it after the loader has run.
 #include "Orbitersdk.h"
 
 #include <cstdio>
@@ -9,15 +9,35 @@
 
 namespace
 {
+// The process environment of the loader (on Windows not the C runtime's copy of it).
+std::string Variable(const char *name)
+{
+#ifdef _WIN32
+    char value[128] = "";
+    DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n < sizeof value ? std::string(value, n) : std::string();
+#else
+    const char *value = std::getenv(name);
+    return value ? value : "";
+#endif
+}
+
+void SetVariable(const char *name, const std::string &value)
+{
+#ifdef _WIN32
+    SetEnvironmentVariableA(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
 void Record(const char *variable, const char *hook, HINSTANCE module)
 {
-    const char *before = std::getenv(variable);
-    std::string value = before ? before : "";
+    std::string value = Variable(variable);
     char entry[64];
     std::snprintf(entry, sizeof entry, "%s%s %p", value.empty() ? "" : ";", hook,
                   static_cast<void *>(module));
-    value += entry;
-    setenv(variable, value.c_str(), 1);
+    SetVariable(variable, value + entry);
 }
 } // namespace
 
