@@ -1,7 +1,10 @@
 #include "events/EventDetector.h"
 
+#include "observe/StatusNames.h"
+
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace sim
 {
@@ -22,10 +25,6 @@ struct Level {
 const Level kVentLevel = {Column::vent_level, "venting on", "venting off"};
 const Level kPlumeLevel = {Column::plume_level, "plume on", "plume off"};
 const Level kLights = {Column::floodlight_active, "lights on", "lights off"};
-
-// Arms status codes as the pilot reads them.
-const char *const kArmsStatus[] = {"arms closed", "arms opening", "arms open", "arms closing",
-                                   "arms paused"};
 
 bool rose(const Sample &prev, const Sample &cur, Column c)
 {
@@ -59,11 +58,11 @@ double gap(const Sample &s)
 
 } // namespace
 
-Event EventDetector::make(const Sample &cur, const char *what) const
+Event EventDetector::make(const Sample &cur, std::string what) const
 {
     Event e;
     e.t = cur[Column::t];
-    e.event = what;
+    e.event = std::move(what);
     return e;
 }
 
@@ -186,9 +185,9 @@ void EventDetector::mechanisms(const Sample &prev, const Sample &cur, std::vecto
         out.push_back(make(cur, "QDA engaged"));
     }
     const int arms = cur.code(Column::arms_status);
-    if (arms != prev.code(Column::arms_status) && arms >= 0 &&
-        arms < static_cast<int>(sizeof kArmsStatus / sizeof kArmsStatus[0])) {
-        out.push_back(make(cur, kArmsStatus[arms]));
+    const char *const armsWord = armsStatusName(arms);
+    if (arms != prev.code(Column::arms_status) && armsWord) {
+        out.push_back(make(cur, std::string("arms ") + armsWord));
     }
     if (changedTo(prev, cur, Column::catch_held, 0) && prev.code(Column::catch_held) == 1) {
         // Switching catching on or off deletes a held vessel; the arms release it alive.

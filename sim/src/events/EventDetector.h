@@ -6,6 +6,7 @@
 #include "events/Event.h"
 #include "observe/Sample.h"
 
+#include <string>
 #include <vector>
 
 namespace sim
@@ -26,7 +27,7 @@ private:
     void mechanisms(const Sample &prev, const Sample &cur, std::vector<Event> &out);
     void catchSwitch(const Sample &prev, const Sample &cur, bool completed,
                      std::vector<Event> &out);
-    Event make(const Sample &cur, const char *what) const;
+    Event make(const Sample &cur, std::string what) const;
     Event makeFor(const Sample &cur, const char *what, int vessel) const;
 
     const NameBook &names_;

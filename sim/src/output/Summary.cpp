@@ -1,5 +1,7 @@
 #include "output/Summary.h"
 
+#include "observe/StatusNames.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,12 +32,9 @@ std::string when(const Event *e, const char *what)
     return e ? format("%s at %.2f s", what, e->t) : format("not %s", what);
 }
 
-const char *const kQda[] = {"engaged", "disengaging", "disengaged", "engaging"};
-const char *const kArms[] = {"closed", "opening", "open", "closing", "paused"};
-
-template <std::size_t N> const char *codeName(const char *const (&names)[N], int code)
+const char *orUnknown(const char *status)
 {
-    return code >= 0 && code < static_cast<int>(N) ? names[code] : "in an unknown state";
+    return status ? status : "in an unknown state";
 }
 
 } // namespace
@@ -105,8 +104,8 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
                          last.code(Column::catch_enabled) == 1 ? "on" : "off",
                          last.code(Column::floodlight_active) == 1 ? "on" : "off",
                          last.code(Column::vent_level) == 1 ? "on" : "off",
-                         codeName(kQda, last.code(Column::qda_status)),
-                         codeName(kArms, last.code(Column::arms_status))));
+                         orUnknown(qdaStatusName(last.code(Column::qda_status))),
+                         orUnknown(armsStatusName(last.code(Column::arms_status)))));
     out.push_back(format("  events    %lu, vent puffs %d",
                          static_cast<unsigned long>(events.size()), puffs_));
     return out;
