@@ -6,8 +6,8 @@ set -euo pipefail
 declare -A GROUP
 GROUP[build]="cmake ninja-build g++ make zip"
 # clang with its runtime libraries brings libFuzzer for the fuzz targets; Valgrind runs the
-# memcheck step.
-GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev valgrind libpng-dev"
+# memcheck step; without clang-format the style test is left out of the suite.
+GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format valgrind libpng-dev"
 # Headless Chromium: a test opens the runner's HTML report in it.
 GROUP[browser]="chromium"
 # The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and
