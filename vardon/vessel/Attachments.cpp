@@ -1,5 +1,6 @@
 // The tower's two points for child vessels: the launch mount and the catch point.
 #include "module/vardon.h"
+#include "operations/CatchGeometry.h"
 
 namespace
 {
@@ -15,7 +16,11 @@ struct ChildPoint {
 // point's position is only its start: it rides with the arms, at the carriage's top here.
 const ChildPoint child_points[] = {
     {{{0, 21.7, 0}}, {{0, 1, 0}}, {{0, 0, -1}}, "MT", &vardon::mount_attach},
-    {{{0, 137.862, 0}}, {{0, 1, 0}}, {{0, 0, -1}}, "BST", &vardon::catch_attach},
+    {{{0, catch_geometry::top_height_m, 0}},
+     {{0, 1, 0}},
+     {{0, 0, -1}},
+     "BST",
+     &vardon::catch_attach},
 };
 } // namespace
 
