@@ -209,7 +209,7 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const
     World &w = *currentWorld();
     ScenarioLoad *load = (w.loading && w.loading->current == r) ? w.loading : nullptr;
     Context c{w, *r, load};
-    const std::string text = trim(std::string(line, strnlen(line, kLineCapacity)));
+    const std::string text = trim(boundedText(line, kLineCapacity));
     for (const Key &k : kKeys) {
         if (!startsWithNoCase(text, k.name))
             continue;

@@ -8,7 +8,6 @@
 #include "text/Text.h"
 #include "vessels/VesselRecord.h"
 
-#include <cstring>
 #include <fstream>
 
 namespace standin
@@ -25,9 +24,9 @@ void ScenarioWriter::item(const char *name, const char *value)
     // A line longer than the reader takes would make the file unreadable: it is cut to fit.
     const std::size_t fits = kLineCapacity - 1;
     std::string line = "  ";
-    line += name ? std::string(name, strnlen(name, fits)) : "";
+    line += boundedText(name, fits);
     line += " ";
-    line += value ? std::string(value, strnlen(value, fits)) : "";
+    line += boundedText(value, fits);
     if (line.size() > fits) {
         line.resize(fits);
         log("Scenario line " + trim(line).substr(0, trim(line).find(' ')) + " cut to " +

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace standin
@@ -56,6 +57,11 @@ std::string trim(const std::string &s)
     while (e > b && blank(s[e - 1]))
         --e;
     return s.substr(b, e - b);
+}
+
+std::string boundedText(const char *s, std::size_t max)
+{
+    return s ? std::string(s, strnlen(s, max)) : std::string();
 }
 
 std::string stripComment(const std::string &s)

@@ -20,6 +20,8 @@ struct NoCaseEqual {
 // True when s starts with prefix, letter case ignored.
 bool startsWithNoCase(const std::string &s, const std::string &prefix);
 std::string trim(const std::string &s);
+// A C string from a module, read no further than max characters; empty for null.
+std::string boundedText(const char *s, std::size_t max);
 // The line without its ';' comment, trimmed.
 std::string stripComment(const std::string &s);
 std::string lower(const std::string &s);

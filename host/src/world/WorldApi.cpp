@@ -3,19 +3,12 @@
 #include "core/Access.h"
 #include "text/Text.h"
 
-#include <cstring>
-
 using namespace standin;
 
 namespace
 {
 // Texts come from modules as C strings; read no further than any can sensibly be.
 constexpr std::size_t kMaxName = 256, kMaxLogLine = 4096;
-
-std::string boundedText(const char *s, std::size_t max)
-{
-    return s ? std::string(s, strnlen(s, max)) : "";
-}
 } // namespace
 
 double oapiGetMass(OBJHANDLE hObj)
