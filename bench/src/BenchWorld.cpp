@@ -1,5 +1,6 @@
 #include "BenchWorld.h"
 
+#include "run/Paths.h"
 #include "standin/Controls.h"
 
 #include <cmath>
@@ -20,7 +21,6 @@ namespace
 // The folders of the build's simulator folder that a run reads.
 const char *const kCopied[] = {"Modules", "Config", "Meshes", "Scenarios"};
 
-const char *const kDefaultScenario = "Scenarios/Vardon/default.scn";
 const char kLauncherName[] = "Booster";
 const char kTargetClass[] = "VardonReturner";
 const char kTargetName[] = "Catchable";
@@ -142,7 +142,7 @@ const std::string &simRoot()
 
 std::string defaultScenario()
 {
-    return simRoot() + "/" + kDefaultScenario;
+    return sim::scenarioPath(simRoot(), "");
 }
 
 void addCrowd(standin::Sim &sim, long count, const std::string &prefix)
