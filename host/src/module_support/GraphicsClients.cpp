@@ -2,7 +2,7 @@
 // with one: modules find them by file name through the platform's loader.
 #include "standin/Controls.h"
 
-#include "module_support/platform/Library.h"
+#include "platform/DynamicLibrary.h"
 
 #include <vector>
 
@@ -11,9 +11,9 @@ namespace standin
 namespace
 {
 
-std::vector<library::Handle> &loaded()
+std::vector<void *> &loaded()
 {
-    static std::vector<library::Handle> handles;
+    static std::vector<void *> handles;
     return handles;
 }
 
@@ -21,9 +21,13 @@ std::vector<library::Handle> &loaded()
 
 bool loadGraphicsClient(const std::string &path, std::string *error)
 {
-    library::Handle h = library::open(path, error);
-    if (!h)
+    std::string why;
+    void *h = dynlib::open(path, why);
+    if (!h) {
+        if (error)
+            *error = why;
         return false;
+    }
     loaded().push_back(h);
     return true;
 }
@@ -32,7 +36,7 @@ void unloadGraphicsClients()
 {
     // Last loaded first, as a process tears its libraries down.
     while (!loaded().empty()) {
-        library::close(loaded().back());
+        dynlib::close(loaded().back());
         loaded().pop_back();
     }
 }

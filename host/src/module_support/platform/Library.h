@@ -1,4 +1,5 @@
-// Loading libraries and finding their exports: dlopen here, LoadLibrary on Windows.
+// Finding a loaded library's exports, and the file an address lies in. Loading itself is
+// the host's one platform loader (platform/DynamicLibrary.h).
 #ifndef STANDIN_MODULE_SUPPORT_PLATFORM_LIBRARY_H
 #define STANDIN_MODULE_SUPPORT_PLATFORM_LIBRARY_H
 
@@ -12,10 +13,8 @@ namespace library
 typedef void *Handle;
 typedef void (*Function)();
 
-// Null with error set when the library cannot be loaded.
-Handle open(const std::string &path, std::string *error);
-void close(Handle h);
-// An exported function of the library, or null.
+// An exported function of the library, or null (also for a null library, which the
+// platform would take as "search everything loaded").
 Function symbol(Handle h, const char *name);
 // The file name (without folders) of the library that holds this address, or "".
 std::string fileOf(Function f);

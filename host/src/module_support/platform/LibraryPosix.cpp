@@ -8,29 +8,6 @@ namespace standin
 namespace library
 {
 
-Handle open(const std::string &path, std::string *error)
-{
-    Handle h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!h && error) {
-        const char *why = dlerror();
-        *error = path + ": " + (why ? why : "cannot load");
-    }
-    return h;
-}
-
-void close(Handle h)
-{
-    if (h)
-        dlclose(h);
-}
-
-Function symbol(Handle h, const char *name)
-{
-    if (!h || !name)
-        return nullptr;
-    return reinterpret_cast<Function>(dlsym(h, name));
-}
-
 std::string fileOf(Function f)
 {
     Dl_info info;

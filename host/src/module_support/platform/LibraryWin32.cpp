@@ -8,27 +8,6 @@ namespace standin
 namespace library
 {
 
-Handle open(const std::string &path, std::string *error)
-{
-    HMODULE h = LoadLibraryA(path.c_str());
-    if (!h && error)
-        *error = path + ": cannot load (error " + std::to_string(GetLastError()) + ")";
-    return reinterpret_cast<Handle>(h);
-}
-
-void close(Handle h)
-{
-    if (h)
-        FreeLibrary(static_cast<HMODULE>(h));
-}
-
-Function symbol(Handle h, const char *name)
-{
-    if (!h || !name)
-        return nullptr;
-    return reinterpret_cast<Function>(GetProcAddress(static_cast<HMODULE>(h), name));
-}
-
 std::string fileOf(Function f)
 {
     HMODULE h = nullptr;
