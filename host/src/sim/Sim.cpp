@@ -218,9 +218,9 @@ void Sim::setFocus(OBJHANDLE h)
 
 std::vector<OBJHANDLE> Sim::vessels() const
 {
-    std::vector<OBJHANDLE> out;
-    for (VesselRecord *v : w_->vesselList())
-        out.push_back(v->handle);
+    std::vector<OBJHANDLE> out(w_->vesselCount());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = w_->handleAt(i);
     return out;
 }
 

@@ -37,7 +37,8 @@ OBJHANDLE nearestOther(const World &w, const VesselRecord &from)
     const VECTOR3 p = globalPos(w, from);
     OBJHANDLE best = nullptr;
     double best_d = std::numeric_limits<double>::infinity();
-    for (const VesselRecord *v : w.vesselList()) {
+    for (std::size_t i = 0; i < w.vesselCount(); ++i) {
+        const VesselRecord *v = w.vesselAt(i);
         if (v == &from || v->marked)
             continue;
         const double d = length(globalPos(w, *v) - p);
