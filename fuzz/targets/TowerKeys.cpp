@@ -4,6 +4,7 @@
 #include "FuzzWorld.h"
 
 #include "VesselAPI.h"
+#include "module/vardon.h"
 #include "standin/Controls.h"
 
 #include <cstring>
@@ -13,8 +14,6 @@
 namespace
 {
 constexpr size_t kstate_size = 256;
-// The buffered key code by which the tower receives a catch-target name.
-constexpr DWORD target_name_key = 0x95F;
 // The longest message text tried: past the tower's 256-character name buffer.
 constexpr size_t longest_message = 600;
 constexpr size_t longest_box_text = 300;
@@ -49,7 +48,7 @@ void SendMessage(VESSEL &tower, fuzz::Input &in)
     // Exactly as long as the text, so that reading past its end is caught.
     std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
     std::memcpy(buffer.get(), text.c_str(), text.size() + 1);
-    tower.SendBufferedKey(target_name_key, down, buffer.get());
+    tower.SendBufferedKey(TARGET_NAME_KEY, down, buffer.get());
 }
 } // namespace
 
