@@ -28,22 +28,23 @@ bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
     return Length(r) < search_radius_m;
 }
 
-// A candidate near enough and with a grapple point; fills vessel and grapple.
-bool Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &out)
+// A candidate near enough and with a grapple point: its interface, with vessel and grapple
+// filled; null for any other.
+const VESSEL *Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &out)
 {
     // The distance first: in a crowded world most vessels are far, and it asks the host
     // for less.
     if (!WithinSearchRadius(tower, candidate))
-        return false;
+        return nullptr;
     const VESSEL *v = oapiGetVesselInterface(candidate);
     if (!v)
-        return false;
+        return nullptr;
     out.grapple = FindGrapplePoint(*v);
     out.vessel = candidate;
-    return out.grapple != nullptr;
+    return out.grapple ? v : nullptr;
 }
 
-bool FindCandidate(vardon &tower, CatchTarget &out)
+const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)
 {
     if (OBJHANDLE named = oapiGetObjectByName(tower.catch_target))
         return Qualifies(tower, named, out);
@@ -54,18 +55,18 @@ bool FindCandidate(vardon &tower, CatchTarget &out)
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
         if (!h || h == self || h == mounted)
             continue;
-        if (Qualifies(tower, h, out))
-            return true;
+        if (const VESSEL *v = Qualifies(tower, h, out))
+            return v;
     }
-    return false;
+    return nullptr;
 }
 } // namespace
 
 bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
 {
-    if (!FindCandidate(tower, out))
+    const VESSEL *target = FindCandidate(tower, out);
+    if (!target)
         return false;
-    const VESSEL *target = oapiGetVesselInterface(out.vessel);
     VECTOR3 pos, dir, rot;
     target->GetAttachmentParams(out.grapple, pos, dir, rot);
     VECTOR3 global;
