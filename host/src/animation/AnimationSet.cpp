@@ -1,5 +1,7 @@
 #include "animation/AnimationSet.h"
 
+#include "math/Vec.h"
+
 #include <algorithm>
 
 namespace standin
@@ -41,7 +43,7 @@ Affine motion(const MGROUP_TRANSFORM &t, double u, double u0)
     }
     case MGROUP_TRANSFORM::TRANSLATE: {
         const auto &m = static_cast<const MGROUP_TRANSLATE &>(t);
-        return affine::translation(_V(du * m.shift.x, du * m.shift.y, du * m.shift.z));
+        return affine::translation(du * m.shift);
     }
     case MGROUP_TRANSFORM::SCALE: {
         const auto &sc = static_cast<const MGROUP_SCALE &>(t);

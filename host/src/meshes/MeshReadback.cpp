@@ -2,6 +2,7 @@
 #include "standin/Visuals.h"
 
 #include "animation/Affine.h"
+#include "math/Vec.h"
 #include "presentation/Lookup.h"
 
 namespace standin
@@ -20,11 +21,6 @@ const MeshVertex *vertexOf(const VesselMesh *m, UINT group, UINT vertex)
     if (!m || group >= m->data.groups.size() || vertex >= m->data.groups[group].vertices.size())
         return nullptr;
     return &m->data.groups[group].vertices[vertex];
-}
-
-VECTOR3 plus(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return _V(a.x + b.x, a.y + b.y, a.z + b.z);
 }
 
 } // namespace
@@ -63,7 +59,7 @@ bool originalVertex(const Sim &sim, OBJHANDLE h, UINT mesh, UINT group, UINT ver
     const VesselMesh *m = meshOf(sim, h, mesh);
     const MeshVertex *v = vertexOf(m, group, vertex);
     if (v)
-        out = plus(v->pos, m->info.offset);
+        out = v->pos + m->info.offset;
     return v != nullptr;
 }
 
@@ -74,7 +70,7 @@ bool currentVertex(const Sim &sim, OBJHANDLE h, UINT mesh, UINT group, UINT vert
     if (!v)
         return false;
     const Affine pose = presented(sim, h)->animations.groupTransform(mesh, group);
-    out = plus(affine::apply(pose, v->pos), m->info.offset);
+    out = affine::apply(pose, v->pos) + m->info.offset;
     return true;
 }
 
