@@ -14,22 +14,15 @@ namespace standin
 
 namespace
 {
-// Calls a module's callback on every vessel there when the pass starts. A callback may make
-// or mark vessels, but deletions wait for the frame's end: the list only grows meanwhile,
-// and its first entries stay where they were.
-template <class Fn> void eachModule(World &w, Fn fn)
+// Calls fn on every vessel there when the pass starts. A module's callback may make or mark
+// vessels, but deletions wait for the frame's end: the list only grows meanwhile, and its
+// first entries stay where they were.
+template <class Fn> void eachVessel(World &w, Fn fn)
 {
     const std::size_t n = w.vesselCount();
     for (std::size_t i = 0; i < n; ++i)
         if (VesselRecord *v = w.vesselAt(i))
             fn(*v);
-}
-
-// The host's own work on every vessel, which calls no module and so cannot change the list.
-template <class Fn> void eachRecord(World &w, Fn fn)
-{
-    for (std::size_t i = 0; i < w.vesselCount(); ++i)
-        fn(*w.vesselAt(i));
 }
 
 OBJHANDLE nearestOther(const World &w, const VesselRecord &from)
@@ -67,15 +60,15 @@ void runFrame(World &w, double simdt)
     // step's start.
     const double simt = w.simt() + simdt;
     const double mjd = w.mjdAt(simt);
-    eachModule(w, [&](VesselRecord &v) {
+    eachVessel(w, [&](VesselRecord &v) {
         if (VESSEL2 *v2 = v.iface2())
             v2->clbkPreStep(simt, simdt, mjd);
     });
-    eachRecord(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
+    eachVessel(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
     w.advanceTime(simdt);
     moveAll(w, simdt);
-    eachRecord(w, [&](VesselRecord &v) { v.effects.sample(simt); });
-    eachModule(w, [&](VesselRecord &v) {
+    eachVessel(w, [&](VesselRecord &v) { v.effects.sample(simt); });
+    eachVessel(w, [&](VesselRecord &v) {
         if (VESSEL2 *v2 = v.iface2())
             v2->clbkPostStep(simt, simdt, mjd);
     });
