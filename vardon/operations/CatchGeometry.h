@@ -28,12 +28,23 @@ inline double SlewAngle(double slew_proc)
     return catch_geometry::slew_span_rad * (slew_proc - 0.5);
 }
 
-inline VECTOR3 CatchPoint(double slew_proc, double arm_reach, double carriage_proc)
+// The horizontal unit vector from the arm pivot along the arms.
+inline VECTOR3 ArmDirection(double slew_proc)
 {
     const double b = SlewAngle(slew_proc);
+    return _V(std::sin(b), 0, std::cos(b));
+}
+
+inline VECTOR3 CatchPointAlong(const VECTOR3 &arm_direction, double arm_reach, double carriage_proc)
+{
     const VECTOR3 &pivot = fixed_points::arm_pivot;
-    return _V(std::sin(b) * arm_reach + pivot.x, CatchPointHeight(carriage_proc),
-              std::cos(b) * arm_reach + pivot.z);
+    return _V(arm_direction.x * arm_reach + pivot.x, CatchPointHeight(carriage_proc),
+              arm_direction.z * arm_reach + pivot.z);
+}
+
+inline VECTOR3 CatchPoint(double slew_proc, double arm_reach, double carriage_proc)
+{
+    return CatchPointAlong(ArmDirection(slew_proc), arm_reach, carriage_proc);
 }
 
 #endif

@@ -7,11 +7,11 @@
 
 void vardon::PlaceCatchPoint()
 {
-    const double b = SlewAngle(slew_proc);
-    const VECTOR3 pos = CatchPoint(slew_proc, arm_reach, carriage_proc);
+    const VECTOR3 along = ArmDirection(slew_proc);
+    const VECTOR3 pos = CatchPointAlong(along, arm_reach, carriage_proc);
     const VECTOR3 up = _V(0, 1, 0);
     // Points from the catch point back toward the arm pivot.
-    const VECTOR3 toward_pivot = _V(-std::sin(b), 0, -std::cos(b));
+    const VECTOR3 toward_pivot = _V(-along.x, 0, -along.z);
     // States so large that the point would stand at infinity (only a hand-edited scenario
     // brings them) leave it, and a vessel held on it, where they were.
     for (double v : {pos.x, pos.y, pos.z, toward_pivot.x, toward_pivot.z})
