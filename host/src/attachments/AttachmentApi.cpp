@@ -9,23 +9,23 @@ namespace
 {
 const VECTOR3 kZero = {{0, 0, 0}};
 
+// Any live point: a module may ask about another vessel's points through its own object.
+AttachPoint *anyPoint(ATTACHMENTHANDLE h, VesselRecord **owner = nullptr)
+{
+    return currentWorld() ? currentWorld()->point(h, owner) : nullptr;
+}
+
 // The point if it belongs to v and lies on the wanted list.
 AttachPoint *ownPoint(const VesselRecord &v, ATTACHMENTHANDLE h, bool toparent)
 {
     VesselRecord *owner = nullptr;
-    AttachPoint *p = currentWorld() ? currentWorld()->point(h, &owner) : nullptr;
+    AttachPoint *p = anyPoint(h, &owner);
     return (p && owner == &v && p->toparent == toparent) ? p : nullptr;
 }
 
 bool same(const VECTOR3 &a, const VECTOR3 &b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-// Any live point: a module may ask about another vessel's points through its own object.
-AttachPoint *anyPoint(ATTACHMENTHANDLE h)
-{
-    return currentWorld() ? currentWorld()->point(h) : nullptr;
 }
 } // namespace
 
@@ -76,7 +76,7 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3 &pos
                                  const VECTOR3 &dir, const VECTOR3 &rot) const
 {
     VesselRecord *owner = nullptr;
-    AttachPoint *p = currentWorld() ? currentWorld()->point(attachment, &owner) : nullptr;
+    AttachPoint *p = anyPoint(attachment, &owner);
     if (!p)
         return;
     // A module that places its point every step mostly hands over what is there already:
