@@ -1,9 +1,9 @@
 #include "events/EventDetector.h"
 
 #include "observe/StatusNames.h"
+#include "output/Formatted.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace sim
@@ -39,13 +39,6 @@ bool fell(const Sample &prev, const Sample &cur, Column c)
 bool changedTo(const Sample &prev, const Sample &cur, Column c, int code)
 {
     return prev.code(c) != code && cur.code(c) == code;
-}
-
-std::string format(const char *fmt, double value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, value);
-    return buf;
 }
 
 double gap(const Sample &s)
@@ -111,8 +104,8 @@ bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, std::vec
             // The gap the tower measured: both points as they stood when its step began.
             const double miss = gap(prev);
             e.numbers.emplace_back("miss_m", miss);
-            e.detail +=
-                format(e.detail.empty() ? "miss distance %.3f m" : ", miss distance %.3f m", miss);
+            e.detail += formatted(
+                e.detail.empty() ? "miss distance %.3f m" : ", miss distance %.3f m", miss);
         }
         out.push_back(e);
     }
@@ -147,7 +140,7 @@ void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Ev
             const double ratio = prev[Column::launcher_thrust] / prev[Column::launcher_weight];
             e.numbers.emplace_back("thrust_to_weight", ratio);
             e.detail +=
-                format(e.detail.empty() ? "thrust/weight %.4f" : ", thrust/weight %.4f", ratio);
+                formatted(e.detail.empty() ? "thrust/weight %.4f" : ", thrust/weight %.4f", ratio);
         }
         out.push_back(e);
     }

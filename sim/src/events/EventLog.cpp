@@ -1,5 +1,6 @@
 #include "events/EventLog.h"
 
+#include "output/Formatted.h"
 #include "output/TextEscape.h"
 
 namespace sim
@@ -7,9 +8,7 @@ namespace sim
 
 std::string eventLine(const Event &e)
 {
-    char when[32];
-    std::snprintf(when, sizeof when, "%10.2f s  ", e.t);
-    return when + e.text();
+    return formatted("%10.2f s  ", e.t) + e.text();
 }
 
 std::string eventJson(const Event &e)

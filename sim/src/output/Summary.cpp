@@ -1,10 +1,9 @@
 #include "output/Summary.h"
 
 #include "observe/StatusNames.h"
+#include "output/Formatted.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 namespace sim
 {
@@ -15,21 +14,10 @@ namespace
 // Carriage travel from the top to the bottom, m.
 const double kCarriageTravel_m = 100.0;
 
-std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *fmt, ...)
-{
-    char buf[256];
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    return buf;
-}
-
 // "released at 8.43 s" or "not released".
 std::string when(const Event *e, const char *what)
 {
-    return e ? format("%s at %.2f s", what, e->t) : format("not %s", what);
+    return e ? formatted("%s at %.2f s", what, e->t) : formatted("not %s", what);
 }
 
 const char *orUnknown(const char *status)
@@ -59,8 +47,9 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
 {
     std::vector<std::string> out;
     out.push_back("Summary");
-    out.push_back(format("  run       %.2f s simulated in %ld steps of %g s, time acceleration %g",
-                         last[Column::t], info.steps, info.step, info.warp));
+    out.push_back(
+        formatted("  run       %.2f s simulated in %ld steps of %g s, time acceleration %g",
+                  last[Column::t], info.steps, info.step, info.warp));
     out.push_back("  scenario  " + info.scenario);
     out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));
 
@@ -71,12 +60,12 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
                       when(firstEvent(events, "plume on"), "plume on") + ", " +
                       when(released, "released"));
         if (released && released->number("thrust_to_weight", -1) >= 0) {
-            out.push_back(format("            thrust/weight at the release %.4f",
-                                 released->number("thrust_to_weight", 0)));
+            out.push_back(formatted("            thrust/weight at the release %.4f",
+                                    released->number("thrust_to_weight", 0)));
         }
         if (last.has(Column::launcher_height) && last.code(Column::launch_status) != 1) {
-            out.push_back(format("            %.0f m above the tower at the end",
-                                 last[Column::launcher_height]));
+            out.push_back(formatted("            %.0f m above the tower at the end",
+                                    last[Column::launcher_height]));
         }
     } else {
         out.push_back("  launcher  none held");
@@ -89,7 +78,7 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
         out.push_back("  catch     " + named->word("vessel") + ": " + when(chosen, "chosen") +
                       ", " + when(captured, "captured") +
                       (captured && captured->number("miss_m", -1) >= 0
-                           ? format(", miss distance %.3f m", captured->number("miss_m", 0))
+                           ? formatted(", miss distance %.3f m", captured->number("miss_m", 0))
                            : std::string()));
         out.push_back("            " + when(firstEvent(events, "catch complete"), "complete") +
                       (last.code(Column::catch_held) == 1
@@ -98,16 +87,17 @@ std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<E
     } else {
         out.push_back("  catch     no target chosen");
     }
-    out.push_back(format("            peak carriage speed %.2f m/s, carriage %.1f m below the top",
-                         peak_carriage_, last[Column::carriage_proc] * kCarriageTravel_m));
-    out.push_back(format("  tower     catch mode %s, lights %s, venting %s, QDA %s, arms %s",
-                         last.code(Column::catch_enabled) == 1 ? "on" : "off",
-                         last.code(Column::floodlight_active) == 1 ? "on" : "off",
-                         last.code(Column::vent_level) == 1 ? "on" : "off",
-                         orUnknown(qdaStatusName(last.code(Column::qda_status))),
-                         orUnknown(armsStatusName(last.code(Column::arms_status)))));
-    out.push_back(format("  events    %lu, vent puffs %d",
-                         static_cast<unsigned long>(events.size()), puffs_));
+    out.push_back(
+        formatted("            peak carriage speed %.2f m/s, carriage %.1f m below the top",
+                  peak_carriage_, last[Column::carriage_proc] * kCarriageTravel_m));
+    out.push_back(formatted("  tower     catch mode %s, lights %s, venting %s, QDA %s, arms %s",
+                            last.code(Column::catch_enabled) == 1 ? "on" : "off",
+                            last.code(Column::floodlight_active) == 1 ? "on" : "off",
+                            last.code(Column::vent_level) == 1 ? "on" : "off",
+                            orUnknown(qdaStatusName(last.code(Column::qda_status))),
+                            orUnknown(armsStatusName(last.code(Column::arms_status)))));
+    out.push_back(formatted("  events    %lu, vent puffs %d",
+                            static_cast<unsigned long>(events.size()), puffs_));
     return out;
 }
 

@@ -1,7 +1,8 @@
 #include "output/TextEscape.h"
 
+#include "output/Formatted.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace sim
 {
@@ -29,9 +30,7 @@ std::string jsonString(const std::string &s)
             break;
         default:
             if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
+                out += formatted("\\u%04x", c);
             } else {
                 out += ch;
             }
@@ -45,9 +44,7 @@ std::string jsonNumber(double v)
     if (!std::isfinite(v)) {
         return "null";
     }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", v);
-    return buf;
+    return formatted("%.9g", v);
 }
 
 std::string htmlText(const std::string &s)

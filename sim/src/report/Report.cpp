@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include "output/Formatted.h"
 #include "output/OutputFile.h"
 #include "output/TextEscape.h"
 #include "report/Base64.h"
@@ -98,19 +99,11 @@ const char kCheck[] =
     "document.body.setAttribute('data-plots-drawn',plots);"
     "document.body.setAttribute('data-pictures-shown',pics);});";
 
-std::string fixed(double v, const char *fmt)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
 std::string colour(DWORD bgr)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
-                  static_cast<unsigned>(bgr >> 8 & 0xFF), static_cast<unsigned>(bgr >> 16 & 0xFF));
-    return buf;
+    return formatted("#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
+                     static_cast<unsigned>(bgr >> 8 & 0xFF),
+                     static_cast<unsigned>(bgr >> 16 & 0xFF));
 }
 
 std::string plots(const ReportInput &in)
@@ -153,7 +146,7 @@ std::string eventTable(const std::vector<Event> &events)
         "<table class=\"events\">\n<tr><th>t, s</th><th>event</th><th>what</th></tr>\n";
     for (const Event &e : events) {
         out += std::string("<tr") + (e.event == "pilot" ? " class=\"pilot\"" : "") +
-               "><td class=\"t\">" + fixed(e.t, "%.2f") + "</td><td>" + htmlText(e.event) +
+               "><td class=\"t\">" + formatted("%.2f", e.t) + "</td><td>" + htmlText(e.event) +
                "</td><td>" + htmlText(e.detail) + "</td></tr>\n";
     }
     return out + "</table>\n";
@@ -168,12 +161,12 @@ std::string hudShots(const std::vector<HudShot> &huds)
     std::string out;
     for (const HudShot &shot : huds) {
         const HUDPAINTSPEC &hps = shot.hud.spec;
-        out += "<h3>t = " + fixed(shot.t, "%.2f") + " s, " + std::to_string(hps.W) + " x " +
+        out += "<h3>t = " + formatted("%.2f", shot.t) + " s, " + std::to_string(hps.W) + " x " +
                std::to_string(hps.H) + ", mode " + std::to_string(shot.hud.mode) + "</h3>\n";
         out += "<svg class=\"hud\" xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" "
                "viewBox=\"0 0 " +
                std::to_string(hps.W) + " " + std::to_string(hps.H) +
-               "\" font-family=\"monospace\" font-size=\"" + fixed(hps.H * 0.0182, "%.1f") +
+               "\" font-family=\"monospace\" font-size=\"" + formatted("%.1f", hps.H * 0.0182) +
                "\">\n";
         std::string listing;
         for (const standin::HudText &t : shot.hud.texts) {
@@ -199,7 +192,7 @@ std::string pictures(const std::vector<Picture> &pics)
     for (const Picture &p : pics) {
         out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(p.label) +
                "\" src=\"data:image/png;base64," + base64(p.png) + "\"><figcaption>" +
-               htmlText(p.label) + " at " + fixed(p.t, "%.2f") + " s</figcaption></figure>\n";
+               htmlText(p.label) + " at " + formatted("%.2f", p.t) + " s</figcaption></figure>\n";
     }
     return out;
 }

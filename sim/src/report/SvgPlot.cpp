@@ -1,10 +1,10 @@
 #include "report/SvgPlot.h"
 
+#include "output/Formatted.h"
 #include "output/TextEscape.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace sim
 {
@@ -32,17 +32,13 @@ double plotH()
 
 std::string num(double v)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    return formatted("%.1f", v);
 }
 
 std::string tickLabel(double v, double step)
 {
-    char buf[32];
     const int digits = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step)));
-    std::snprintf(buf, sizeof buf, "%.*f", digits, std::fabs(v) < step * 1e-6 ? 0.0 : v);
-    return buf;
+    return formatted("%.*f", digits, std::fabs(v) < step * 1e-6 ? 0.0 : v);
 }
 
 double niceStep(double range)
