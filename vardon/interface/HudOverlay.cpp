@@ -91,11 +91,11 @@ bool vardon::clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp
 
     char text[VARDON_TEXT_SIZE];
     int n = 1;
+    skp->SetTextColor(text_white);
     for (const HudLine &line : hud_lines) {
         const int y = static_cast<int>((line_top + line_spacing * n) * scale) + dy;
         // A long target name is cut to the buffer.
         std::snprintf(text, sizeof text, "%s%s", line.label, line.state ? line.state(*this) : "");
-        skp->SetTextColor(text_white);
         skp->Text(x, y, text, static_cast<int>(std::strlen(text)));
         ++n;
     }
