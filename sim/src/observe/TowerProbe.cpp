@@ -115,11 +115,6 @@ bool TowerProbe::find(std::string &error)
     return true;
 }
 
-const vardon &TowerProbe::record() const
-{
-    return *static_cast<const vardon *>(oapiGetVesselInterface(tower_));
-}
-
 int TowerProbe::nameOf(Followed &f, OBJHANDLE h)
 {
     if (h != f.handle) {

@@ -32,7 +32,6 @@ public:
     // Finds the tower: the focus vessel when it is one, else the first in the list.
     bool find(std::string &error);
     OBJHANDLE tower() const { return tower_; }
-    const vardon &record() const;
 
     // Fills s; before is the sample of the step before, which tells whether catching was
     // on. Allocates only when a vessel it follows changes.
