@@ -92,12 +92,19 @@ bool parseAlt(Context &c, const std::string &rest)
     return true;
 }
 
+// A tank's fill as a share of its size; a vessel without a tank keeps none.
+void setFuelLevel(MainEngine &e, double level)
+{
+    if (e.has_tank)
+        e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+}
+
 bool parsePrpLevel(Context &c, const std::string &rest)
 {
     MainEngine &e = c.vessel.engine;
     return readIndexed(rest, [&e](unsigned i, double level) {
-        if (i == 0 && e.has_tank)
-            e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+        if (i == 0)
+            setFuelLevel(e, level);
     });
 }
 
@@ -106,9 +113,7 @@ bool parseFuel(Context &c, const std::string &rest)
     double level;
     if (!readNumbers(rest, &level, 1))
         return false;
-    MainEngine &e = c.vessel.engine;
-    if (e.has_tank)
-        e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+    setFuelLevel(c.vessel.engine, level);
     return true;
 }
 
