@@ -22,14 +22,12 @@ class Summary
 public:
     // Called for every step with the samples before and after it.
     void step(const Sample &prev, const Sample &cur);
-    // The carriage's fastest motion, m/s.
-    double peakCarriageSpeed() const { return peak_carriage_; }
-    int puffs() const { return puffs_; }
 
     std::vector<std::string> lines(const RunInfo &info, const std::vector<Event> &events,
                                    const Sample &last, const NameBook &names) const;
 
 private:
+    // The carriage's fastest motion so far, m/s, and the vent puffs begun.
     double peak_carriage_ = 0;
     int puffs_ = 0;
 };

@@ -17,9 +17,7 @@ struct ReportInput {
     const RunInfo &info;
     const std::vector<Event> &events;
     const Record &record;
-    const NameBook &names;
     const std::vector<std::string> &summary;
-    double peak_carriage_speed;
 };
 
 std::string reportHtml(const ReportInput &in);

@@ -208,7 +208,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         }
     }
     if (!o.report.empty()) {
-        ReportInput in{info, r.events, r.record, r.names, r.summary, summary.peakCarriageSpeed()};
+        ReportInput in{info, r.events, r.record, r.summary};
         if (!writeReport(o.report, in, r.error)) {
             return r;
         }
