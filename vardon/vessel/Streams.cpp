@@ -36,19 +36,21 @@ Spec Record(double srcsize_m, double srcrate_per_s, double v0_m_per_s, double sr
             nullptr};
 }
 
+// Vapour glows, its opacity the square root of its level and the same in any air.
+Spec Vapour(double srcsize_m, double srcrate_per_s, double v0_m_per_s, double srcspread,
+            double lifetime_s, double growthrate_m_per_s, double atmslowdown)
+{
+    return Record(srcsize_m, srcrate_per_s, v0_m_per_s, srcspread, lifetime_s, growthrate_m_per_s,
+                  atmslowdown, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
+}
+
 // Vapour records; the B set serves an external graphics client: larger, faster-growing vapour.
-const Spec base_vent_a =
-    Record(0.5, 15, 0.5, 15, 2, 1.5, 0.4, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
-const Spec base_vent_b =
-    Record(0.6, 15, 0.5, 15, 3, 3, 0.4, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
-const Spec side_vent_a =
-    Record(0.3, 20, 5, 0.25, 2, 0.5, 0.75, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
-const Spec side_vent_b =
-    Record(0.4, 20, 5, 0.25, 2, 1, 0.75, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
-const Spec puff_a =
-    Record(0.5, 20, 8, 0.15, 1.2, 0.5, 1.25, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
-const Spec puff_b =
-    Record(0.6, 20, 8, 0.15, 1.2, 1, 1.25, Spec::EMISSIVE, Spec::LVL_SQRT, 1, Spec::ATM_FLAT, 1);
+const Spec base_vent_a = Vapour(0.5, 15, 0.5, 15, 2, 1.5, 0.4);
+const Spec base_vent_b = Vapour(0.6, 15, 0.5, 15, 3, 3, 0.4);
+const Spec side_vent_a = Vapour(0.3, 20, 5, 0.25, 2, 0.5, 0.75);
+const Spec side_vent_b = Vapour(0.4, 20, 5, 0.25, 2, 1, 0.75);
+const Spec puff_a = Vapour(0.5, 20, 8, 0.15, 1.2, 0.5, 1.25);
+const Spec puff_b = Vapour(0.6, 20, 8, 0.15, 1.2, 1, 1.25);
 
 struct VentStream {
     VECTOR3 pos; // m
