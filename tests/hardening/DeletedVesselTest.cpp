@@ -1,10 +1,9 @@
 // Vessels deleted by someone else while the tower works with them: on the mount, tracked, held
 // on the arms, and the tower itself with vessels on it or its box open. The tower carries on
 // without them, and what it held flies free.
+#include "Finite.h"
 #include "OperationsWorld.h"
 #include "standin/Visuals.h"
-
-#include <cmath>
 
 namespace vardon_test
 {
@@ -63,8 +62,7 @@ protected:
         standin::VesselInfo info;
         ASSERT_TRUE(standin::vesselInfo(*sim, h, info));
         EXPECT_EQ(info.parent, nullptr);
-        EXPECT_TRUE(std::isfinite(info.global_pos.x) && std::isfinite(info.global_pos.y) &&
-                    std::isfinite(info.global_pos.z));
+        EXPECT_TRUE(Finite(info.global_pos));
     }
 };
 

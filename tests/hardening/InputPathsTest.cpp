@@ -1,6 +1,7 @@
 // Bad input on the tower's own paths that the rooms' own tests leave out: numbers too large
 // for the catch point's arithmetic, a catch target named after a body or the tower itself,
 // and bytes of every kind on the tower's scenario lines.
+#include "Finite.h"
 #include "OperationsWorld.h"
 #include "standin/Visuals.h"
 
@@ -14,11 +15,6 @@ namespace
 {
 constexpr double step_s = 0.1;
 constexpr int frames = 20;
-
-bool Finite(const VECTOR3 &v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 class InputPaths : public OperationsTest
 {
