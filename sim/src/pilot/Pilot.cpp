@@ -152,7 +152,6 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
     case ActionKind::Hud: {
         HudShot shot;
         shot.t = simt;
-        shot.line = a.line;
         shot.hud = standin::drawHUD(sim_, static_cast<int>(a.a), static_cast<int>(a.b), a.mode);
         const std::size_t own = static_cast<std::size_t>(
             std::count_if(shot.hud.texts.begin(), shot.hud.texts.end(),

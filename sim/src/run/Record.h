@@ -15,7 +15,6 @@ namespace sim
 // A HUD redraw the pilot script asked for, as the host recorded it.
 struct HudShot {
     double t = 0;
-    int line = 0;
     standin::HudRecord hud;
 };
 
