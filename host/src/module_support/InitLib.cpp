@@ -29,15 +29,16 @@ std::string version(int v)
 void InitLib(HINSTANCE hModule)
 {
     using standin::library::symbol;
-    const auto date = reinterpret_cast<ModuleDateFn>(symbol(hModule, "ModuleDate"));
+    const standin::library::Function dateExport = symbol(hModule, "ModuleDate");
+    const standin::library::Function initExport = symbol(hModule, "InitModule");
+    const auto date = reinterpret_cast<ModuleDateFn>(dateExport);
     const auto api = reinterpret_cast<ModuleVersionFn>(symbol(hModule, "GetModuleVersion"));
-    const auto init = reinterpret_cast<InitModuleFn>(symbol(hModule, "InitModule"));
+    const auto init = reinterpret_cast<InitModuleFn>(initExport);
 
     const char *built = date ? date() : nullptr;
     char dateText[kDateTextSize];
     std::snprintf(dateText, sizeof dateText, "%s", built ? built : "");
-    std::string file =
-        standin::library::fileOf(symbol(hModule, date ? "ModuleDate" : "InitModule"));
+    const std::string file = standin::library::fileOf(dateExport ? dateExport : initExport);
     standin::log("Module " + (file.empty() ? std::string("(unknown)") : file) + ": build " +
                  (built ? std::string(dateText) : std::string("unknown")) + " (" +
                  version(Date2Int(dateText)) + "), API " + version(api ? api() : 0));
