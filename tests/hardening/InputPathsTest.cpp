@@ -26,10 +26,9 @@ protected:
         NewWorld();
         folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
         folder.WriteClass("Hover", Returner(craft_mass_kg));
-        std::vector<std::string> tower_lines = lines;
         ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
         ShipBlock target = LandedShip("Target", "Hover", {"ALT 150"}, 0.00001, -0.0001);
-        LoadScenario({LandedShip("Tower", "vardon", tower_lines), rocket, target});
+        LoadScenario({LandedShip("Tower", "vardon", lines), rocket, target});
         tower_h = sim->vesselByName("Tower");
         ASSERT_NE(TowerOf(*sim, tower_h), nullptr);
         Step(step_s, frames);
