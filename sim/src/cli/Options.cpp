@@ -96,6 +96,18 @@ const FlagOption kFlags[] = {
     {"--no-progress", &Options::progress, false},
 };
 
+// The entry of an option table with this name, or null.
+template <class Entry, std::size_t N>
+const Entry *named(const Entry (&table)[N], const std::string &name)
+{
+    for (const Entry &e : table) {
+        if (name == e.name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 bool setValue(const ValueOption &opt, const char *value, Options &o, std::string &error)
 {
     const std::string bad = std::string(opt.name) + ": '" + value + "' ";
@@ -164,25 +176,13 @@ Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string
         if (arg == "--help" || arg == "-h") {
             return Parsed::Help;
         }
-        const FlagOption *flag = nullptr;
-        for (const FlagOption &f : kFlags) {
-            if (arg == f.name) {
-                flag = &f;
-            }
-        }
-        if (flag) {
+        if (const FlagOption *flag = named(kFlags, arg)) {
             o.*flag->flag = flag->value;
             continue;
         }
         const std::size_t eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
-        const ValueOption *opt = nullptr;
-        for (const ValueOption &v : kValueOptions) {
-            if (name == v.name) {
-                opt = &v;
-            }
-        }
-        if (opt) {
+        if (const ValueOption *opt = named(kValueOptions, name)) {
             const char *value = nullptr;
             if (eq != std::string::npos) {
                 value = argv[i] + eq + 1;
