@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace sim
 {
@@ -133,7 +134,7 @@ std::string plots(const ReportInput &in)
                 series.t.push_back(sample[Column::t]);
                 series.y.push_back(sample[s.column] * s.scale + s.offset);
             }
-            p.series.push_back(series);
+            p.series.push_back(std::move(series));
         }
         out += "<h3>" + htmlText(spec.title) + "</h3>\n" + svgPlot(p, t_end);
     }
