@@ -1,4 +1,5 @@
 // The help lines drawn over the host's HUD: one per key, some with the state they command.
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 
 #include <cstdio>
@@ -42,7 +43,7 @@ const char *QdaState(const vardon &t)
 }
 const char *CatchState(const vardon &t)
 {
-    return OnWord(t.catch_enabled != 0);
+    return OnWord(t.catch_enabled != catch_off);
 }
 const char *TargetName(const vardon &t)
 {
@@ -50,11 +51,11 @@ const char *TargetName(const vardon &t)
 }
 const char *LightsState(const vardon &t)
 {
-    return OnWord(t.lights_off == 0);
+    return OnWord(t.lights_off == switch_on);
 }
 const char *VentingState(const vardon &t)
 {
-    return OnWord(t.venting_off == 0);
+    return OnWord(t.venting_off == switch_on);
 }
 
 struct HudLine {

@@ -17,10 +17,6 @@ constexpr int slewing_left = actuator_moving_back;
 // QDA and claw: out is disengaging, back is engaging.
 constexpr int disengaging = actuator_moving_out;
 constexpr int engaging = actuator_moving_back;
-
-// Switches: 0 is the normal state, 1 is off.
-constexpr int switch_on = 0;
-constexpr int switch_off = 1;
 } // namespace
 
 const TransitionTable travel_transitions = {

@@ -7,6 +7,10 @@
 constexpr int catch_off = 0;
 constexpr int catch_on = 1;
 
+// The pilot's switches lights_off and venting_off: 0 is the normal state, 1 is off.
+constexpr int switch_on = 0;
+constexpr int switch_off = 1;
+
 // Shared by the five actuators (qda_status, claw_status, slew_status, carriage_status,
 // arms_status): at rest, moving to the far end (position 1), there, moving back.
 constexpr int actuator_at_rest = 0;

@@ -1,11 +1,12 @@
 // Floodlights and beacons follow the sun unless the pilot has forced them off.
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 
 namespace
 {
 // Values of lights_off; any other value (only a scenario brings one) freezes the lights.
-constexpr int lights_follow_sun = 0;
-constexpr int lights_forced_off = 1;
+constexpr int lights_follow_sun = switch_on;
+constexpr int lights_forced_off = switch_off;
 } // namespace
 
 void vardon::NightLightsStage()

@@ -1,4 +1,5 @@
 // Some time after a release the tower returns to idle and puts its lights out.
+#include "module/StatusCodes.h"
 #include "module/vardon.h"
 #include "operations/LaunchStatus.h"
 
@@ -17,6 +18,6 @@ void vardon::PostReleaseTimer()
         launch_timer = 0;
         launch_status = launch_idle;
         plume_level = 0;
-        lights_off = 1;
+        lights_off = switch_off;
     }
 }
