@@ -11,7 +11,6 @@
 #include "input/UiState.h"
 #include "text/Text.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -8,8 +8,6 @@
 #include "vessels/Motion.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
