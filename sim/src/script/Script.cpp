@@ -93,8 +93,9 @@ double number(const std::string &word, const char *what)
 
 void noMore(const std::string &rest, const std::string &action)
 {
-    if (!trim(rest).empty()) {
-        throw Failure{"unexpected '" + trim(rest) + "' after " + action};
+    const std::string left = trim(rest);
+    if (!left.empty()) {
+        throw Failure{"unexpected '" + left + "' after " + action};
     }
 }
 
