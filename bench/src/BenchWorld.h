@@ -41,7 +41,6 @@ public:
     TowerWorld &operator=(const TowerWorld &) = delete;
 
     standin::Sim &sim() { return *sim_; }
-    OBJHANDLE towerHandle() const { return tower_; }
     // The tower's callbacks, called as the host calls them.
     VESSEL2 &callbacks() const;
     // Its state record, read to check the duty is what it should be.
