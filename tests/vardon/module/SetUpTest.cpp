@@ -21,6 +21,8 @@ protected:
     standin::VesselInfo info;
 };
 
+constexpr double pi = 3.14159265358979323846;
+
 void ExpectVector(const VECTOR3 &actual, double x, double y, double z, double tol = 1e-12)
 {
     EXPECT_NEAR(actual.x, x, tol);
@@ -89,7 +91,6 @@ TEST_F(SetUpTest, PostCreationWorksOutGravityAndLinkageRestGeometry)
     EXPECT_NE(t.local_gravity, 9.9);
 
     // Distances and angles of the claw linkage's triangle at rest, worked out by hand.
-    const double pi = 3.14159265358979323846;
     EXPECT_NEAR(t.claw_span_rest, 3.299946, 1e-6);
     EXPECT_NEAR(t.claw_link_a_len, 6.876493, 1e-6);
     EXPECT_NEAR(t.claw_link_b_len, 4.852012, 1e-6);
@@ -233,7 +234,6 @@ TEST_F(SetUpTest, FloodlightsAreDefinedAndOff)
     const vardon &t = Tower(tower);
     const std::vector<standin::SpotLightInfo> lights = standin::spotLights(*sim, tower);
     ASSERT_EQ(lights.size(), 2u);
-    const double pi = 3.14159265358979323846;
     const double where[2][6] = {{80, 7, 80, -0.612, 0.5, -0.612}, {-80, 7, -80, 0.612, 0.5, 0.612}};
     for (int i = 0; i < 2; ++i) {
         const standin::SpotLightInfo &l = lights[i];
