@@ -115,7 +115,6 @@ private:
     Random random_;
     Body sun_, planet_;
     PlanetState planet_state_;
-    // A deque: the world's end takes its vessels from the front, in the order they came.
     // Before the vessels: their records point into it.
     PositionPool positions_;
     VesselList vessels_;
