@@ -13,29 +13,24 @@ namespace detail
 World *current_world = nullptr;
 } // namespace detail
 
-namespace
-{
-World *&g_current = detail::current_world;
-} // namespace
-
 void setCurrentWorld(World *w)
 {
-    g_current = w;
+    detail::current_world = w;
 }
 
-CurrentWorldScope::CurrentWorldScope(World *w) : previous_(g_current)
+CurrentWorldScope::CurrentWorldScope(World *w) : previous_(detail::current_world)
 {
-    g_current = w;
+    detail::current_world = w;
 }
 CurrentWorldScope::~CurrentWorldScope()
 {
-    g_current = previous_;
+    detail::current_world = previous_;
 }
 
 void log(const std::string &line)
 {
-    if (g_current)
-        g_current->writeLog(line);
+    if (World *w = currentWorld())
+        w->writeLog(line);
     else
         std::cerr << line << '\n';
 }
