@@ -4,7 +4,6 @@
 #include "standin/Controls.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

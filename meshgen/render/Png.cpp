@@ -3,7 +3,6 @@
 #include "Deflate.h"
 #include "Image.h"
 
-#include <algorithm>
 #include <fstream>
 
 namespace towerrender

@@ -7,7 +7,6 @@
 #include "QdaLevel.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace towermesh
 {

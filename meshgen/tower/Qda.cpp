@@ -7,8 +7,6 @@
 #include "Parts.h"
 #include "QdaLevel.h"
 
-#include <utility>
-
 namespace towermesh
 {
 

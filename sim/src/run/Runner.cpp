@@ -16,7 +16,6 @@
 #include "standin/Sim.h"
 
 #include <chrono>
-#include <cstring>
 #include <utility>
 
 namespace sim
