@@ -60,10 +60,11 @@ void vardon::clbkSaveState(FILEHANDLE scn)
 
     char value[line_buffer];
     for (const ScenarioLine &line : scenario_lines) {
+        const size_t room = ValueRoom(line.key);
         size_t length = 0;
         value[0] = '\0';
         for (int i = 0; i < line.count; ++i)
-            if (!AppendField(*this, line.fields[i], value, ValueRoom(line.key), length))
+            if (!AppendField(*this, line.fields[i], value, room, length))
                 break;
         WriteLine(scn, line.key, value);
     }
