@@ -26,12 +26,10 @@ bool readAttachment(const std::string &line, CfgAttachment &out)
         out.toparent = false;
     else
         return false;
-    std::string nums;
-    for (std::size_t i = 1; i <= kAttachmentNumbers; ++i)
-        nums += w[i] + " ";
     double v[kAttachmentNumbers];
-    if (!readNumbers(nums, v, kAttachmentNumbers))
-        return false;
+    for (std::size_t i = 0; i < kAttachmentNumbers; ++i)
+        if (!readNumbers(w[1 + i], &v[i], 1))
+            return false;
     out.pos = _V(v[0], v[1], v[2]);
     out.dir = _V(v[3], v[4], v[5]);
     out.rot = _V(v[6], v[7], v[8]);
