@@ -12,14 +12,20 @@ namespace meshprobe
 
 using namespace towermesh::grp;
 
+namespace
+{
+
+// Where the build wrote the add-on's mesh of this name.
+std::string MeshPath(const std::string &name)
+{
+    return std::string(VARDON_MESH_DIR) + "/" + name + ".msh";
+}
+
+} // namespace
+
 const standin::Mesh &GeneratedMesh()
 {
-    static const standin::Mesh mesh = [] {
-        standin::Mesh m;
-        std::string error;
-        EXPECT_TRUE(standin::readMesh(VARDON_MESH_FILE, m, &error)) << error;
-        return m;
-    }();
+    static const standin::Mesh mesh = GeneratedVesselMesh("vardon");
     return mesh;
 }
 
@@ -30,7 +36,7 @@ std::string GeneratedMeshText()
 
 std::string GeneratedMeshText(const std::string &name)
 {
-    std::ifstream in(std::string(VARDON_MESH_DIR) + "/" + name + ".msh", std::ios::binary);
+    std::ifstream in(MeshPath(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -40,8 +46,7 @@ standin::Mesh GeneratedVesselMesh(const std::string &name)
 {
     standin::Mesh m;
     std::string error;
-    EXPECT_TRUE(standin::readMesh(std::string(VARDON_MESH_DIR) + "/" + name + ".msh", m, &error))
-        << error;
+    EXPECT_TRUE(standin::readMesh(MeshPath(name), m, &error)) << error;
     return m;
 }
 

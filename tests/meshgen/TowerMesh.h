@@ -13,7 +13,7 @@ namespace meshprobe
 // The tower mesh the build generated; the test fails when it cannot be read.
 const standin::Mesh &GeneratedMesh();
 std::string GeneratedMeshText();
-// Another generated mesh of the add-on: "vardon_launcher", "vardon_returner".
+// A generated mesh of the add-on by name: "vardon", "vardon_launcher", "vardon_returner".
 standin::Mesh GeneratedVesselMesh(const std::string &name);
 std::string GeneratedMeshText(const std::string &name);
 
