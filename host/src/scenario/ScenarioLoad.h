@@ -42,7 +42,6 @@ public:
     void failAt(int line, const std::string &what);
     bool failed() const { return !error_.empty(); }
     const std::string &error() const { return error_; }
-    const std::string &file() const { return file_; }
     const std::vector<std::string> &lines() const { return lines_; }
     int line() const { return line_; } // 1-based number of the line last handed out
 
