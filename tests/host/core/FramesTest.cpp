@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadius = 6.37101e6;
 
 class Frames : public ::testing::Test

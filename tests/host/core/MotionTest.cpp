@@ -49,7 +49,7 @@ TEST_F(Motion, ACircularOrbitKeepsItsRadius)
 {
     const double r = kRadius + 4e5;
     const OBJHANDLE h = orbiting("Block", r, _V(0, 0, std::sqrt(kGM / r)));
-    const double period = 2 * 3.14159265358979323846 * std::sqrt(r * r * r / kGM);
+    const double period = 2 * kPi * std::sqrt(r * r * r / kGM);
     for (double t = 0; t < period; t += 60) {
         sim.run(60, 1);
         ASSERT_NEAR(distance(h), r, 50) << "at " << t << " s";

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+constexpr double kPi = 3.14159265358979323846;
+
 inline VECTOR3 sub(const VECTOR3 &a, const VECTOR3 &b)
 {
     return _V(a.x - b.x, a.y - b.y, a.z - b.z);
