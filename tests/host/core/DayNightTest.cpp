@@ -1,6 +1,7 @@
 // Day and night at a landed vessel follow its longitude and the date.
 #include "Orbitersdk.h"
 #include "SimFolder.h"
+#include "TestMath.h"
 #include "standin/Sim.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ double sunHeight(standin::Sim &sim, OBJHANDLE h)
 {
     VECTOR3 sun;
     sim.vesselInterface(h)->Global2Local(_V(0, 0, 0), sun);
-    return sun.y / std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
+    return sun.y / len(sun);
 }
 
 OBJHANDLE standAt(standin::Sim &sim, double lng, double lat)
