@@ -3,6 +3,7 @@
 #include "core/Access.h"
 #include "math/Angles.h"
 #include "math/Vec.h"
+#include "scenario/DefaultState.h"
 #include "scenario/ScenarioLoad.h"
 #include "text/Text.h"
 #include "vessels/Motion.h"
@@ -220,4 +221,11 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const
             load->fail(std::string("expected \"") + k.form + "\"");
         return;
     }
+}
+
+void standin::readDefaultState(const VESSEL &v, FILEHANDLE scn, void *status)
+{
+    char *line = nullptr;
+    while (oapiReadScenario_nextline(scn, line))
+        v.ParseScenarioLineEx(line, status);
 }

@@ -4,6 +4,7 @@
 #include "attachments/Attach.h"
 #include "classes/VesselFactory.h"
 #include "core/World.h"
+#include "scenario/DefaultState.h"
 #include "text/Text.h"
 #include "vessels/Motion.h"
 #include "vessels/VesselRecord.h"
@@ -163,13 +164,10 @@ bool readVesselBlock(World &w, ScenarioLoad &load, const ShipBlock &b)
     }
     load.current = v;
     load.beginBlock(b.header + 1, b.end);
-    if (VESSEL2 *v2 = v->iface2()) {
+    if (VESSEL2 *v2 = v->iface2())
         v2->clbkLoadStateEx(&load, &load);
-    } else {
-        char *l = nullptr;
-        while (load.nextline(l))
-            v->iface->ParseScenarioLineEx(l, &load);
-    }
+    else
+        readDefaultState(*v->iface, &load, &load);
     load.current = nullptr;
     return !load.failed();
 }

@@ -20,9 +20,7 @@ void VESSEL2::clbkSaveState(FILEHANDLE scn)
 
 void VESSEL2::clbkLoadStateEx(FILEHANDLE scn, void *status)
 {
-    char *line = nullptr;
-    while (oapiReadScenario_nextline(scn, line))
-        ParseScenarioLineEx(line, status);
+    standin::readDefaultState(*this, scn, status);
 }
 
 void VESSEL2::clbkPostCreation() {}
