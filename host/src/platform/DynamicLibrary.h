@@ -1,4 +1,5 @@
-// The platform's loader for vessel modules: the only file that calls it.
+// The platform's loader for vessel modules and graphics clients: DynamicLibrary.cpp is the
+// only file that calls it.
 #ifndef STANDIN_PLATFORM_DYNAMICLIBRARY_H
 #define STANDIN_PLATFORM_DYNAMICLIBRARY_H
 
