@@ -3,6 +3,7 @@
 #ifndef ORBITERAPI_H
 #define ORBITERAPI_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,6 +58,28 @@ typedef struct {
 
 enum REFFRAME { FRAME_GLOBAL = 0, FRAME_LOCAL = 1, FRAME_REFLOCAL = 2, FRAME_HORIZON = 3 };
 
+const double PI = 3.14159265358979323846;
+const double PI05 = PI / 2;
+const double PI2 = PI * 2;
+// Degrees to radians, and back.
+const double RAD = PI / 180.0;
+const double DEG = 180.0 / PI;
+
+// An angle brought into -pi ... pi, and into 0 ... 2 pi [rad].
+inline double normangle(double angle)
+{
+    const double a = std::fmod(angle, PI2);
+    if (a >= PI)
+        return a - PI2;
+    return a < -PI ? a + PI2 : a;
+}
+inline double posangle(double angle)
+{
+    const double a = std::fmod(angle, PI2);
+    return a >= 0.0 ? a : a + PI2;
+}
+
+// Vector and matrix helpers a module may use.
 inline VECTOR3 _V(double x, double y, double z)
 {
     VECTOR3 v;
@@ -64,6 +87,155 @@ inline VECTOR3 _V(double x, double y, double z)
     v.y = y;
     v.z = z;
     return v;
+}
+inline void veccpy(VECTOR3 &a, const VECTOR3 &b)
+{
+    a = b;
+}
+inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _V(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _V(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+inline VECTOR3 operator*(const VECTOR3 &a, const double f)
+{
+    return _V(a.x * f, a.y * f, a.z * f);
+}
+inline VECTOR3 operator/(const VECTOR3 &a, const double f)
+{
+    return _V(a.x / f, a.y / f, a.z / f);
+}
+inline VECTOR3 &operator+=(VECTOR3 &a, const VECTOR3 &b)
+{
+    return a = a + b;
+}
+inline VECTOR3 &operator-=(VECTOR3 &a, const VECTOR3 &b)
+{
+    return a = a - b;
+}
+inline VECTOR3 &operator*=(VECTOR3 &a, const double f)
+{
+    return a = a * f;
+}
+inline VECTOR3 &operator/=(VECTOR3 &a, const double f)
+{
+    return a = a / f;
+}
+inline VECTOR3 operator-(const VECTOR3 &a)
+{
+    return _V(-a.x, -a.y, -a.z);
+}
+inline double dotp(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline VECTOR3 crossp(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _V(a.y * b.z - b.y * a.z, a.z * b.x - b.z * a.x, a.x * b.y - b.x * a.y);
+}
+inline double length2(const VECTOR3 &a)
+{
+    return dotp(a, a);
+}
+inline double length(const VECTOR3 &a)
+{
+    return std::sqrt(length2(a));
+}
+inline double dist(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return length(a - b);
+}
+// Undefined for a zero vector, as in the simulator.
+inline void normalise(VECTOR3 &a)
+{
+    a /= length(a);
+}
+inline VECTOR3 unit(const VECTOR3 &a)
+{
+    return a / length(a);
+}
+inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, double m23,
+                  double m31, double m32, double m33)
+{
+    MATRIX3 m;
+    m.m11 = m11, m.m12 = m12, m.m13 = m13;
+    m.m21 = m21, m.m22 = m22, m.m23 = m23;
+    m.m31 = m31, m.m32 = m32, m.m33 = m33;
+    return m;
+}
+inline MATRIX3 identity()
+{
+    return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
+}
+inline MATRIX3 outerp(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _M(a.x * b.x, a.x * b.y, a.x * b.z, a.y * b.x, a.y * b.y, a.y * b.z, a.z * b.x,
+              a.z * b.y, a.z * b.z);
+}
+// Element-wise with a scalar.
+inline MATRIX3 operator+(const MATRIX3 &A, double s)
+{
+    MATRIX3 m = A;
+    for (double &e : m.data)
+        e += s;
+    return m;
+}
+inline MATRIX3 operator-(const MATRIX3 &A, double s)
+{
+    return A + -s;
+}
+inline MATRIX3 &operator*=(MATRIX3 &A, double s)
+{
+    for (double &e : A.data)
+        e *= s;
+    return A;
+}
+inline MATRIX3 &operator/=(MATRIX3 &A, double s)
+{
+    for (double &e : A.data)
+        e /= s;
+    return A;
+}
+inline MATRIX3 operator*(const MATRIX3 &A, double s)
+{
+    MATRIX3 m = A;
+    return m *= s;
+}
+inline MATRIX3 operator/(const MATRIX3 &A, double s)
+{
+    MATRIX3 m = A;
+    return m /= s;
+}
+// Matrix times column vector, and the transposed matrix times it.
+inline VECTOR3 mul(const MATRIX3 &A, const VECTOR3 &b)
+{
+    return _V(A.m11 * b.x + A.m12 * b.y + A.m13 * b.z, A.m21 * b.x + A.m22 * b.y + A.m23 * b.z,
+              A.m31 * b.x + A.m32 * b.y + A.m33 * b.z);
+}
+inline VECTOR3 tmul(const MATRIX3 &A, const VECTOR3 &b)
+{
+    return _V(A.m11 * b.x + A.m21 * b.y + A.m31 * b.z, A.m12 * b.x + A.m22 * b.y + A.m32 * b.z,
+              A.m13 * b.x + A.m23 * b.y + A.m33 * b.z);
+}
+inline MATRIX3 mul(const MATRIX3 &A, const MATRIX3 &B)
+{
+    MATRIX3 m;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            m.data[3 * r + c] = A.data[3 * r] * B.data[c] + A.data[3 * r + 1] * B.data[3 + c] +
+                                A.data[3 * r + 2] * B.data[6 + c];
+    return m;
+}
+// Rotation by angle [rad] about a unit axis.
+inline MATRIX3 rotm(const VECTOR3 &axis, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
+    const double x = axis.x, y = axis.y, z = axis.z;
+    return _M(k * x * x + c, k * x * y - z * s, k * x * z + y * s, k * x * y + z * s, k * y * y + c,
+              k * y * z - x * s, k * x * z - y * s, k * y * z + x * s, k * z * z + c);
 }
 
 typedef struct {
@@ -280,7 +452,17 @@ protected:
 #define OAPI_KEY_DELETE 0xD3
 
 // A key is held when bit 0x80 of its byte in the 256-byte keyboard state is set.
-#define KEYDOWN(buf, key) (((buf)[key] & 0x80) != 0)
+#define KEYDOWN(buf, key) ((buf)[key] & 0x80)
+#define RESETKEY(buf, key) ((buf)[key] = 0)
+#define KEYMOD_LSHIFT(buf) (KEYDOWN(buf, OAPI_KEY_LSHIFT))
+#define KEYMOD_RSHIFT(buf) (KEYDOWN(buf, OAPI_KEY_RSHIFT))
+#define KEYMOD_SHIFT(buf) (KEYMOD_LSHIFT(buf) || KEYMOD_RSHIFT(buf))
+#define KEYMOD_LCONTROL(buf) (KEYDOWN(buf, OAPI_KEY_LCONTROL))
+#define KEYMOD_RCONTROL(buf) (KEYDOWN(buf, OAPI_KEY_RCONTROL))
+#define KEYMOD_CONTROL(buf) (KEYMOD_LCONTROL(buf) || KEYMOD_RCONTROL(buf))
+#define KEYMOD_LALT(buf) (KEYDOWN(buf, OAPI_KEY_LALT))
+#define KEYMOD_RALT(buf) (KEYDOWN(buf, OAPI_KEY_RALT))
+#define KEYMOD_ALT(buf) (KEYMOD_LALT(buf) || KEYMOD_RALT(buf))
 
 OAPIFUNC SURFHANDLE oapiRegisterParticleTexture(char *name);
 OAPIFUNC double oapiGetMass(OBJHANDLE hObj);

@@ -21,7 +21,7 @@ constexpr double wide_shift = -88.0;
 // Line n stands at (first + spacing n) scaled pixels.
 constexpr int line_top = 136;
 constexpr int line_spacing = 16;
-constexpr DWORD text_white = 0xFFFFFF;
+constexpr sdk::Colour text_white = 0xFFFFFF;
 
 const char *EngagedWord(double state)
 {

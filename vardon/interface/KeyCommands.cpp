@@ -8,7 +8,7 @@
 namespace
 {
 struct KeyCommand {
-    DWORD key;
+    sdk::KeyCode key;
     // A key that moves a code: the code, its table and the key's column there.
     int vardon::*code;
     const TransitionTable *table;
@@ -54,19 +54,12 @@ const KeyCommand key_commands[] = {
 };
 
 // Every Shift combination belongs to the host.
-const DWORD shift_keys[] = {OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT};
-
 bool ShiftHeld(const char *kstate)
 {
-    if (!kstate)
-        return false;
-    for (DWORD key : shift_keys)
-        if (KEYDOWN(kstate, key))
-            return true;
-    return false;
+    return kstate && KEYMOD_SHIFT(kstate);
 }
 
-const KeyCommand *FindCommand(DWORD key)
+const KeyCommand *FindCommand(sdk::KeyCode key)
 {
     for (const KeyCommand &command : key_commands)
         if (command.key == key)
@@ -75,7 +68,7 @@ const KeyCommand *FindCommand(DWORD key)
 }
 } // namespace
 
-int vardon::clbkConsumeBufferedKey(DWORD key, bool down, char *kstate)
+int vardon::clbkConsumeBufferedKey(sdk::KeyCode key, bool down, char *kstate)
 {
     // The catch-target box sends its name this way, as a release with the text in kstate.
     if (key == TARGET_NAME_KEY) {

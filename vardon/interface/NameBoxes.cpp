@@ -15,7 +15,7 @@ constexpr int box_visible_chars = 50;
 // Sent when the pilot confirms the box without a name: the catch picks its own target.
 const char automatic_target[] = "AUTO";
 
-void OpenNameBox(char *title, bool (*callback)(void *, char *, void *))
+void OpenNameBox(char *title, bool (*callback)(void *, sdk::BoxText, void *))
 {
     oapiOpenInputBox(title, callback, nullptr, box_visible_chars, nullptr);
 }
@@ -33,7 +33,7 @@ void OpenAttachLauncherBox()
 
 // The box does not know its tower: the name goes to whichever vessel has the focus now, as a
 // buffered key that the tower's key handler recognises.
-bool CatchTargetInput(void *, char *str, void *)
+bool CatchTargetInput(void *, sdk::BoxText str, void *)
 {
     char name[VARDON_TEXT_SIZE];
     // Blanks alone count as no name, the same as an empty box.

@@ -1,7 +1,7 @@
 #ifndef VARDON_MECHANISMS_AXISANGLEMATRIX_H
 #define VARDON_MECHANISMS_AXISANGLEMATRIX_H
 
-#include "Orbitersdk.h"
+#include "module/platform/Sdk.h"
 
 // Rotation by angle (rad) about a unit axis, for column vectors (Rodrigues). About +y a
 // positive angle takes +z toward +x, as the host turns mesh groups.

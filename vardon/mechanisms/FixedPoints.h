@@ -3,7 +3,7 @@
 #ifndef VARDON_MECHANISMS_FIXEDPOINTS_H
 #define VARDON_MECHANISMS_FIXEDPOINTS_H
 
-#include "Orbitersdk.h"
+#include "module/platform/Sdk.h"
 
 namespace fixed_points
 {

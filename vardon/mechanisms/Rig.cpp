@@ -1,6 +1,7 @@
 // The animation rig: which mesh groups move with which mechanism, and how.
 #include "mechanisms/Rig.h"
 #include "mechanisms/FixedPoints.h"
+#include "mechanisms/Transforms.h"
 #include "module/vardon.h"
 
 #include <cmath>
@@ -117,55 +118,58 @@ void vardon::DefineAnimations()
 
     anim_carriage = CreateAnimation(modelled_at_zero);
     part[part_carriage] =
-        new MGROUP_TRANSLATE(tower_mesh, carriage_groups, Count(carriage_groups), carriage_shift);
+        new TranslateTransform(tower_mesh, carriage_groups, Count(carriage_groups), carriage_shift);
     parent[parent_carriage] =
         AddAnimationComponent(anim_carriage, whole.from, whole.to, part[part_carriage]);
 
     anim_carriage_cable = CreateAnimation(modelled_at_zero);
     part[part_cable] =
-        new MGROUP_SCALE(tower_mesh, cable_groups, Count(cable_groups), cable_ref, cable_scale);
+        new ScaleTransform(tower_mesh, cable_groups, Count(cable_groups), cable_ref, cable_scale);
     AddAnimationComponent(anim_carriage_cable, whole.from, whole.to, part[part_cable]);
 
     anim_slew = CreateAnimation(slew_modelled);
-    part[part_slew] = new MGROUP_ROTATE(tower_mesh, slew_groups, slew_group_count, arm_pivot,
-                                        vertical, Radians(rig::slew_range_deg));
+    part[part_slew] = new RotateTransform(tower_mesh, slew_groups, slew_group_count, arm_pivot,
+                                          vertical, Radians(rig::slew_range_deg));
     parent[parent_slew] = AddAnimationComponent(anim_slew, whole.from, whole.to, part[part_slew],
                                                 parent[parent_carriage]);
 
     anim_arms = CreateAnimation(modelled_at_zero);
-    part[part_first_arm] = new MGROUP_ROTATE(tower_mesh, first_arm_groups, Count(first_arm_groups),
-                                             arm_pivot, vertical, Radians(-arm_opening_deg));
+    part[part_first_arm] =
+        new RotateTransform(tower_mesh, first_arm_groups, Count(first_arm_groups), arm_pivot,
+                            vertical, Radians(-arm_opening_deg));
     AddAnimationComponent(anim_arms, whole.from, whole.to, part[part_first_arm],
                           parent[parent_slew]);
     part[part_second_arm] =
-        new MGROUP_ROTATE(tower_mesh, second_arm_groups, Count(second_arm_groups), arm_pivot,
-                          vertical, Radians(arm_opening_deg));
+        new RotateTransform(tower_mesh, second_arm_groups, Count(second_arm_groups), arm_pivot,
+                            vertical, Radians(arm_opening_deg));
     AddAnimationComponent(anim_arms, whole.from, whole.to, part[part_second_arm],
                           parent[parent_slew]);
 
     anim_qda = CreateAnimation(modelled_at_zero);
-    part[part_qda_swing] = new MGROUP_ROTATE(tower_mesh, qda_swing_groups, Count(qda_swing_groups),
-                                             qda_pivot, vertical, Radians(rig::qda_swing_deg));
+    part[part_qda_swing] =
+        new RotateTransform(tower_mesh, qda_swing_groups, Count(qda_swing_groups), qda_pivot,
+                            vertical, Radians(rig::qda_swing_deg));
     parent[parent_qda_swing] = AddAnimationComponent(anim_qda, qda_swing_range.from,
                                                      qda_swing_range.to, part[part_qda_swing]);
-    part[part_qda_retraction] = new MGROUP_TRANSLATE(
+    part[part_qda_retraction] = new TranslateTransform(
         tower_mesh, qda_retraction_groups, Count(qda_retraction_groups), qda_retraction_shift);
     AddAnimationComponent(anim_qda, qda_retraction_range.from, qda_retraction_range.to,
                           part[part_qda_retraction], parent[parent_qda_swing]);
 
     anim_qda_mate = CreateAnimation(modelled_at_zero);
     part[part_qda_mate_tilt] =
-        new MGROUP_ROTATE(tower_mesh, qda_mate_tilt_groups, Count(qda_mate_tilt_groups),
-                          qda_mate_tilt_ref, lateral, Radians(qda_mate_tilt_deg));
+        new RotateTransform(tower_mesh, qda_mate_tilt_groups, Count(qda_mate_tilt_groups),
+                            qda_mate_tilt_ref, lateral, Radians(qda_mate_tilt_deg));
     AddAnimationComponent(anim_qda_mate, qda_mate_tilt_range.from, qda_mate_tilt_range.to,
                           part[part_qda_mate_tilt]);
-    part[part_qda_mate_push] = new MGROUP_TRANSLATE(
+    part[part_qda_mate_push] = new TranslateTransform(
         tower_mesh, qda_mate_push_groups, Count(qda_mate_push_groups), qda_mate_push_shift);
     AddAnimationComponent(anim_qda_mate, qda_mate_push_range.from, qda_mate_push_range.to,
                           part[part_qda_mate_push]);
 
     anim_claw = CreateAnimation(modelled_at_zero);
-    part[part_claw] = new MGROUP_TRANSLATE(tower_mesh, claw_groups, Count(claw_groups), claw_shift);
+    part[part_claw] =
+        new TranslateTransform(tower_mesh, claw_groups, Count(claw_groups), claw_shift);
     parent[parent_claw] = AddAnimationComponent(anim_claw, whole.from, whole.to, part[part_claw],
                                                 parent[parent_qda_swing]);
 
@@ -173,35 +177,35 @@ void vardon::DefineAnimations()
     anim_claw_link_a = CreateAnimation(modelled_at_zero);
     anim_claw_link_b = CreateAnimation(modelled_at_zero);
     part[part_claw_link_a_plus] =
-        new MGROUP_ROTATE(tower_mesh, claw_link_a_plus_groups, Count(claw_link_a_plus_groups),
-                          claw_link_a_pivot, vertical, full_turn);
+        new RotateTransform(tower_mesh, claw_link_a_plus_groups, Count(claw_link_a_plus_groups),
+                            claw_link_a_pivot, vertical, full_turn);
     AddAnimationComponent(anim_claw_link_a, whole.from, whole.to, part[part_claw_link_a_plus],
                           parent[parent_claw]);
     part[part_claw_link_b_plus] =
-        new MGROUP_ROTATE(tower_mesh, claw_link_b_plus_groups, Count(claw_link_b_plus_groups),
-                          claw_link_b_pivot, vertical, -full_turn);
+        new RotateTransform(tower_mesh, claw_link_b_plus_groups, Count(claw_link_b_plus_groups),
+                            claw_link_b_pivot, vertical, -full_turn);
     AddAnimationComponent(anim_claw_link_b, whole.from, whole.to, part[part_claw_link_b_plus],
                           parent[parent_qda_swing]);
     part[part_claw_link_a_minus] =
-        new MGROUP_ROTATE(tower_mesh, claw_link_a_minus_groups, Count(claw_link_a_minus_groups),
-                          Mirrored(claw_link_a_pivot), vertical, -full_turn);
+        new RotateTransform(tower_mesh, claw_link_a_minus_groups, Count(claw_link_a_minus_groups),
+                            Mirrored(claw_link_a_pivot), vertical, -full_turn);
     AddAnimationComponent(anim_claw_link_a, whole.from, whole.to, part[part_claw_link_a_minus],
                           parent[parent_claw]);
     part[part_claw_link_b_minus] =
-        new MGROUP_ROTATE(tower_mesh, claw_link_b_minus_groups, Count(claw_link_b_minus_groups),
-                          Mirrored(claw_link_b_pivot), vertical, full_turn);
+        new RotateTransform(tower_mesh, claw_link_b_minus_groups, Count(claw_link_b_minus_groups),
+                            Mirrored(claw_link_b_pivot), vertical, full_turn);
     AddAnimationComponent(anim_claw_link_b, whole.from, whole.to, part[part_claw_link_b_minus],
                           parent[parent_qda_swing]);
 
     anim_qda_ram_swing = CreateAnimation(modelled_at_zero);
     part[part_qda_ram_swing] =
-        new MGROUP_ROTATE(tower_mesh, qda_ram_swing_groups, Count(qda_ram_swing_groups),
-                          qda_ram_base, vertical, -full_turn);
+        new RotateTransform(tower_mesh, qda_ram_swing_groups, Count(qda_ram_swing_groups),
+                            qda_ram_base, vertical, -full_turn);
     parent[parent_qda_ram_swing] =
         AddAnimationComponent(anim_qda_ram_swing, whole.from, whole.to, part[part_qda_ram_swing]);
 
     anim_qda_ram_stroke = CreateAnimation(modelled_at_zero);
-    part[part_qda_ram_stroke] = new MGROUP_TRANSLATE(
+    part[part_qda_ram_stroke] = new TranslateTransform(
         tower_mesh, qda_ram_stroke_groups, Count(qda_ram_stroke_groups), qda_ram_stroke_shift);
     AddAnimationComponent(anim_qda_ram_stroke, whole.from, whole.to, part[part_qda_ram_stroke],
                           parent[parent_qda_ram_swing]);

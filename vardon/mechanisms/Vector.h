@@ -1,20 +1,10 @@
-// The little vector arithmetic the mechanisms' solves need.
+// The little vector arithmetic the mechanisms' solves need beyond the SDK's (+, -, ...).
 #ifndef VARDON_MECHANISMS_VECTOR_H
 #define VARDON_MECHANISMS_VECTOR_H
 
-#include "Orbitersdk.h"
+#include "module/platform/Sdk.h"
 
 #include <cmath>
-
-inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return _V(a.x + b.x, a.y + b.y, a.z + b.z);
-}
-
-inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return _V(a.x - b.x, a.y - b.y, a.z - b.z);
-}
 
 inline double Dot(const VECTOR3 &a, const VECTOR3 &b)
 {

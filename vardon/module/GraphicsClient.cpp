@@ -1,8 +1,8 @@
 // Graphics-client detection. A client is only ever tested for, never called.
 #include "module/GraphicsClient.h"
 
-#include "Orbitersdk.h"
 #include "module/platform/Loader.h"
+#include "module/platform/Sdk.h"
 
 #include <cstddef>
 

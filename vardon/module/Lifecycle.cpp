@@ -1,4 +1,5 @@
 // Construction, set-up and destruction of one tower.
+#include "mechanisms/Transforms.h"
 #include "module/GraphicsClient.h"
 #include "module/vardon.h"
 
@@ -11,7 +12,7 @@ vardon::vardon(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmode
 vardon::~vardon()
 {
     for (MGROUP_TRANSFORM *part : anim_parts)
-        delete part;
+        DeleteTransform(part);
 }
 
 void vardon::clbkSetClassCaps(FILEHANDLE)

@@ -2,12 +2,12 @@
 #ifndef VARDON_MODULE_VARDON_H
 #define VARDON_MODULE_VARDON_H
 
-#include "Orbitersdk.h"
+#include "module/platform/Sdk.h"
 
 #include <cmath>
 
 // Buffered key code that carries a catch-target name into the tower's key handler.
-const DWORD TARGET_NAME_KEY = 0x95F;
+const sdk::KeyCode TARGET_NAME_KEY = 0x95F;
 
 // Size of every name and formatted-line buffer, terminator included.
 const int VARDON_TEXT_SIZE = 256;
@@ -54,7 +54,7 @@ public:
     void clbkPostCreation() override;
     void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkVisualCreated(VISHANDLE vis, int refcount) override;
-    int clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) override;
+    int clbkConsumeBufferedKey(sdk::KeyCode key, bool down, char *kstate) override;
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, oapi::Sketchpad *skp) override;
 
     // Set-up (module/, vessel/, mechanisms/)
@@ -167,7 +167,7 @@ public:
 };
 
 // Input-box callbacks; both find the tower as the focus vessel.
-bool AttachLauncherInput(void *id, char *str, void *usrdata);
-bool CatchTargetInput(void *id, char *str, void *usrdata);
+bool AttachLauncherInput(void *id, sdk::BoxText str, void *usrdata);
+bool CatchTargetInput(void *id, sdk::BoxText str, void *usrdata);
 
 #endif

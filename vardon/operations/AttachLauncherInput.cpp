@@ -9,10 +9,10 @@ namespace
 // A launcher stands on the mount by a point to a parent whose ID begins so.
 const char *const launch_point_prefix = "LP";
 // The mount is the tower's first point for children.
-constexpr DWORD mount_index = 0;
+constexpr sdk::Count mount_index = 0;
 } // namespace
 
-bool AttachLauncherInput(void *, char *str, void *)
+bool AttachLauncherInput(void *, sdk::BoxText str, void *)
 {
     char name[VARDON_TEXT_SIZE];
     if (ReadFirstWord(str, name, sizeof name) == 0)
@@ -30,8 +30,8 @@ bool AttachLauncherInput(void *, char *str, void *)
     if (!mount || tower->GetAttachmentStatus(mount))
         return false;
 
-    const DWORD count = launcher->AttachmentCount(true);
-    for (DWORD i = 0; i < count; ++i) {
+    const sdk::Count count = launcher->AttachmentCount(true);
+    for (sdk::Count i = 0; i < count; ++i) {
         ATTACHMENTHANDLE point = launcher->GetAttachmentHandle(true, i);
         if (!point || !StartsWithNoCase(launcher->GetAttachmentId(point), launch_point_prefix))
             continue;

@@ -2,9 +2,9 @@
 #ifndef VARDON_OPERATIONS_CATCHGEOMETRY_H
 #define VARDON_OPERATIONS_CATCHGEOMETRY_H
 
-#include "Orbitersdk.h"
 #include "mechanisms/FixedPoints.h"
 #include "mechanisms/Rig.h"
+#include "module/platform/Sdk.h"
 
 #include <cmath>
 

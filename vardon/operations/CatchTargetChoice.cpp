@@ -12,8 +12,8 @@ const char *const grapple_id_prefix = "ARM";
 
 ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
 {
-    const DWORD count = v.AttachmentCount(true);
-    for (DWORD i = 0; i < count; ++i) {
+    const sdk::Count count = v.AttachmentCount(true);
+    for (sdk::Count i = 0; i < count; ++i) {
         ATTACHMENTHANDLE point = v.GetAttachmentHandle(true, i);
         if (point && StartsWithNoCase(v.GetAttachmentId(point), grapple_id_prefix))
             return point;
@@ -50,8 +50,8 @@ const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)
         return Qualifies(tower, named, out);
     const OBJHANDLE self = tower.GetHandle();
     const OBJHANDLE mounted = tower.GetAttachmentStatus(tower.mount_attach);
-    const DWORD count = oapiGetVesselCount();
-    for (DWORD i = 0; i < count; ++i) {
+    const sdk::Count count = oapiGetVesselCount();
+    for (sdk::Count i = 0; i < count; ++i) {
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
         if (!h || h == self || h == mounted)
             continue;

@@ -35,14 +35,15 @@ void ShowCarriage(vardon &t)
     t.ShowAnimation(t.anim_carriage_cable, t.carriage_proc);
 }
 
-// Moves slew_proc toward goal by at most one step's travel, without passing it.
+// Moves slew_proc toward goal by at most one step's travel, without passing it. (std::min and
+// std::max stand in parentheses here and below: windows.h makes both names macros.)
 void SlewToward(vardon &t, double goal)
 {
     const double travel = slew_rate_per_s * t.step_dt;
     if (t.slew_proc < goal)
-        t.slew_proc = std::min(t.slew_proc + travel, goal);
+        t.slew_proc = (std::min)(t.slew_proc + travel, goal);
     else if (t.slew_proc > goal)
-        t.slew_proc = std::max(t.slew_proc - travel, goal);
+        t.slew_proc = (std::max)(t.slew_proc - travel, goal);
     t.ShowAnimation(t.anim_slew, t.slew_proc);
 }
 
@@ -53,7 +54,7 @@ void WaitForTarget(vardon &t)
     if (t.catch_held == 1)
         return;
     if (t.carriage_proc > 0)
-        t.carriage_proc = std::max(t.carriage_proc - carriage_return_per_s * t.step_dt, 0.0);
+        t.carriage_proc = (std::max)(t.carriage_proc - carriage_return_per_s * t.step_dt, 0.0);
     ShowCarriage(t);
 
     if (StepSlewTowardCentre(t.slew_proc, slew_rate_per_s * t.step_dt))
@@ -68,7 +69,7 @@ bool UpdateCarriageRate(vardon &t, double descent_mps)
 {
     if (t.catch_held == 0) {
         const double matched = (descent_mps - closing_speed_mps) / rig::carriage_travel_m;
-        t.carriage_rate = std::min(t.carriage_rate + rate_growth_per_s2 * t.step_dt, matched);
+        t.carriage_rate = (std::min)(t.carriage_rate + rate_growth_per_s2 * t.step_dt, matched);
         t.capture_rate = t.carriage_rate;
         return false;
     }

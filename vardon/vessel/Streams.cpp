@@ -15,7 +15,7 @@ Spec Record(double srcsize_m, double srcrate_per_s, double v0_m_per_s, double sr
             double lifetime_s, double growthrate_m_per_s, double atmslowdown, Spec::LTYPE ltype,
             Spec::LEVELMAP levelmap, double lmax, Spec::ATMSMAP atmsmap, double amin)
 {
-    const DWORD flags = 0;
+    const sdk::StreamFlags flags = 0;
     const double lmin = 0;
     const double amax = 1;
     return {flags,

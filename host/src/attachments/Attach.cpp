@@ -15,17 +15,17 @@ namespace
 // A unit vector at right angles to u, near hint when hint is usable.
 VECTOR3 perpendicular(const VECTOR3 &u, const VECTOR3 &hint)
 {
-    VECTOR3 p = unit(hint - u * dot(hint, u));
+    VECTOR3 p = unitOrZero(hint - u * dot(hint, u));
     if (length(p) > 0)
         return p;
     const VECTOR3 axis = std::fabs(u.x) < 0.9 ? vec(1, 0, 0) : vec(0, 1, 0);
-    return unit(axis - u * dot(axis, u));
+    return unitOrZero(axis - u * dot(axis, u));
 }
 
 // The frame (dir, rot, dir x rot) of a point as the columns of a rotation.
 MATRIX3 pointFrame(const VECTOR3 &dir, const VECTOR3 &rot)
 {
-    VECTOR3 d = unit(dir);
+    VECTOR3 d = unitOrZero(dir);
     if (length(d) == 0)
         d = vec(0, 0, 1);
     const VECTOR3 r = perpendicular(d, rot);
@@ -98,7 +98,7 @@ bool detach(World &w, VesselRecord &parent, AttachPoint &pp, double vel)
     if (!child)
         return false;
     const VECTOR3 offset = child->rpos - parent.rpos;
-    child->rvel = pointVelocity(w, parent, offset) + (parent.rot * unit(pp.dir)) * vel;
+    child->rvel = pointVelocity(w, parent, offset) + (parent.rot * unitOrZero(pp.dir)) * vel;
     child->landed = false;
     child->omega = tmul(child->rot, spinGlobal(w, parent));
     if (AttachPoint *cp = w.point(child->link.own_point))

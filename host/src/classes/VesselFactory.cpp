@@ -73,7 +73,7 @@ void applyClassKeys(World &w, VesselRecord &rec, const ClassConfig &cfg)
     readVector(cfg, "MainThrustDir", dir);
     // A zero direction says nothing: the engine keeps pushing along +z.
     if (length(dir) > 0)
-        e.dir = unit(dir);
+        e.dir = unitOrZero(dir);
     e.isp_ms = kDefaultIsp_ms;
     readScalar(cfg, "Isp", e.isp_ms);
     double fuel = 0;

@@ -1,4 +1,4 @@
-// Small vector and matrix arithmetic on the host's VECTOR3 and MATRIX3.
+// Vector and matrix arithmetic the host needs beyond the SDK's helpers (+, -, length, tmul ...).
 #ifndef STANDIN_MATH_VEC_H
 #define STANDIN_MATH_VEC_H
 
@@ -13,22 +13,6 @@ inline VECTOR3 vec(double x, double y, double z)
 {
     return _V(x, y, z);
 }
-inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return vec(a.x + b.x, a.y + b.y, a.z + b.z);
-}
-inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return vec(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-inline VECTOR3 operator-(const VECTOR3 &a)
-{
-    return vec(-a.x, -a.y, -a.z);
-}
-inline VECTOR3 operator*(const VECTOR3 &a, double s)
-{
-    return vec(a.x * s, a.y * s, a.z * s);
-}
 inline VECTOR3 operator*(double s, const VECTOR3 &a)
 {
     return a * s;
@@ -41,22 +25,13 @@ inline VECTOR3 cross(const VECTOR3 &a, const VECTOR3 &b)
 {
     return vec(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
-inline double length(const VECTOR3 &a)
-{
-    return std::sqrt(dot(a, a));
-}
-// The unit vector along a, or zero for a zero (or non-finite) vector.
-inline VECTOR3 unit(const VECTOR3 &a)
+// The unit vector along a, or zero for a zero (or non-finite) vector (the SDK's unit gives NaN).
+inline VECTOR3 unitOrZero(const VECTOR3 &a)
 {
     const double l = length(a);
     return (l > 0 && std::isfinite(l)) ? a * (1.0 / l) : vec(0, 0, 0);
 }
 
-inline MATRIX3 identity()
-{
-    MATRIX3 m = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    return m;
-}
 // The matrix whose columns are a, b, c.
 inline MATRIX3 fromColumns(const VECTOR3 &a, const VECTOR3 &b, const VECTOR3 &c)
 {
@@ -76,11 +51,6 @@ inline MATRIX3 transpose(const MATRIX3 &m)
 {
     MATRIX3 t = {{m.m11, m.m21, m.m31, m.m12, m.m22, m.m32, m.m13, m.m23, m.m33}};
     return t;
-}
-// Transposed matrix times vector, the inverse of a rotation applied.
-inline VECTOR3 tmul(const MATRIX3 &m, const VECTOR3 &v)
-{
-    return transpose(m) * v;
 }
 inline MATRIX3 operator*(const MATRIX3 &a, const MATRIX3 &b)
 {
@@ -142,8 +112,8 @@ inline VECTOR3 toEuler(const MATRIX3 &m)
 // Re-orthonormalises a rotation that has drifted after many small turns.
 inline MATRIX3 orthonormal(const MATRIX3 &m)
 {
-    const VECTOR3 z = unit(column(m, 2));
-    const VECTOR3 x = unit(cross(column(m, 1), z));
+    const VECTOR3 z = unitOrZero(column(m, 2));
+    const VECTOR3 x = unitOrZero(cross(column(m, 1), z));
     return fromColumns(x, cross(z, x), z);
 }
 

@@ -25,7 +25,7 @@ VECTOR3 gravity(const World &w, const VECTOR3 &r)
 
 VECTOR3 upAt(const VECTOR3 &r)
 {
-    return unit(r);
+    return unitOrZero(r);
 }
 
 // Thrust as an acceleration in global axes.

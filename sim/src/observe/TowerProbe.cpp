@@ -2,7 +2,6 @@
 
 #include "module/vardon.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace sim
@@ -37,11 +36,6 @@ bool startsWithNoCase(const char *text, const char *prefix)
 bool sameNoCase(const std::string &a, const char *b)
 {
     return startsWithNoCase(a.c_str(), b) && a.size() == std::char_traits<char>::length(b);
-}
-
-double length(const VECTOR3 &v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
 // The vessel's first parent point whose id begins with the grapple prefix, in its frame.

@@ -18,11 +18,6 @@ const double kBraking_mps2 = 2.5;
 // How hard a deviation from the profile's speed is corrected, per second.
 const double kSpeedGain_per_s = 1.0;
 
-double length(const VECTOR3 &v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
-
 bool attachedToParent(const VESSEL &v)
 {
     const DWORD n = v.AttachmentCount(true);

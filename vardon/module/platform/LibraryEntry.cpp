@@ -1,7 +1,13 @@
 // Library load and unload, and the platforms' entry points that lead there.
-#include "module/LibraryEntry.h"
+#define VARDON_LIBRARY_ENTRY_UNIT
+#include "module/platform/Sdk.h"
 
-#include "Orbitersdk.h"
+#if VARDON_SDK_LINUX_PORT
+// ORBITER_MODULE, set for this file, links in the port's SDK library: its load hook calls the
+// module's InitModule, its unload hook ExitModule, and it gives ModuleDate and
+// GetModuleVersion. The tower needs neither hook.
+#else
+#include "module/platform/LibraryEntry.h"
 
 namespace
 {
@@ -59,4 +65,5 @@ __attribute__((destructor)) void OnLibraryUnload()
     LibraryEntry(own_module, library_detach);
 }
 } // namespace
+#endif
 #endif

@@ -1,6 +1,7 @@
-// The library's load and unload routine, shared by the platforms' entry points.
-#ifndef VARDON_MODULE_LIBRARYENTRY_H
-#define VARDON_MODULE_LIBRARYENTRY_H
+// The library's load and unload routine, shared by the platforms' entry points. Built against
+// the Linux port's SDK the module has neither: that SDK's own library enters it.
+#ifndef VARDON_MODULE_PLATFORM_LIBRARYENTRY_H
+#define VARDON_MODULE_PLATFORM_LIBRARYENTRY_H
 
 #include "module/platform/Loader.h"
 
