@@ -1,0 +1,40 @@
+# Writes the .def file of what the objects import from the simulator: every Microsoft-mangled
+# name the objects use and none of them defines. The simulator's functions are all C++.
+#   cmake -DNM=llvm-nm -DOBJECT_LIST=FILE -DOUTPUT=orbiter.def -P SimulatorImports.cmake
+cmake_policy(VERSION 3.25)
+
+file(STRINGS "${OBJECT_LIST}" _objects)
+set(_used "")
+set(_defined "")
+foreach(_obj ${_objects})
+  execute_process(COMMAND "${NM}" --undefined-only --format=just-symbols "${_obj}"
+                  OUTPUT_VARIABLE _u RESULT_VARIABLE _rc1)
+  execute_process(COMMAND "${NM}" --defined-only --extern-only --format=just-symbols "${_obj}"
+                  OUTPUT_VARIABLE _d RESULT_VARIABLE _rc2)
+  if(NOT _rc1 EQUAL 0 OR NOT _rc2 EQUAL 0)
+    message(FATAL_ERROR "${NM} could not read ${_obj}")
+  endif()
+  string(REPLACE "\n" ";" _u "${_u}")
+  string(REPLACE "\n" ";" _d "${_d}")
+  list(APPEND _used ${_u})
+  list(APPEND _defined ${_d})
+endforeach()
+set(_names "")
+foreach(_sym ${_used})
+  # A call through the import table names __imp_ and the function; a vtable names the function.
+  string(REGEX REPLACE "^__imp_" "" _name "${_sym}")
+  if(_name MATCHES "^\\?" AND NOT _name IN_LIST _defined)
+    list(APPEND _names "${_name}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES _names)
+list(SORT _names)
+list(JOIN _names "\n" _body)
+set(_text "LIBRARY orbiter.exe\nEXPORTS\n${_body}\n")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" _old)
+  if(_old STREQUAL _text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${_text}")
