@@ -8,7 +8,7 @@ set(CMAKE_SYSTEM_PROCESSOR X86)
 set(VARDON_RELEASE_DLL ON)
 
 set(_vardon_msvc_missing "")
-foreach(_pair CC=clang-14 CXX=clang++-14 LINK=lld-link DLLTOOL=llvm-dlltool-14 NM=llvm-nm-14
+foreach(_pair CC=clang-14 CXX=clang++-14 LINK=lld-link-14 DLLTOOL=llvm-dlltool-14 NM=llvm-nm-14
               READOBJ=llvm-readobj-14 UNDNAME=llvm-undname-14)
   string(REPLACE "=" ";" _pair "${_pair}")
   list(GET _pair 0 _var)

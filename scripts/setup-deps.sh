@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc)
 set -euo pipefail
 
 declare -A GROUP
@@ -13,6 +13,10 @@ GROUP[browser]="chromium"
 # The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and
 # Wine to run its programs (the 32-bit Wine needs the i386 architecture).
 GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386"
+# The module DLL in Microsoft's ABI (preset release-dll): clang, lld-link and the LLVM tools
+# that make and read import libraries, libc++'s headers, Wine's C-library and Windows
+# headers, and Wine to load the DLL in its checks.
+GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386"
 
 want=()
 for g in "$@"; do

@@ -27,3 +27,8 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows
 echo "== windows: test under Wine"
 ctest --preset windows
+echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
+scripts/setup-deps.sh msvc
+cmake --preset release-dll >/dev/null
+cmake --build --preset release-dll
+ctest --preset release-dll
