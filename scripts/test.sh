@@ -22,13 +22,13 @@ fuzz/run.sh build/fuzz "${VARDON_FUZZ_SECONDS:-20}"
 echo "== memcheck: the hardening runs of the normal build under Valgrind"
 valgrind --error-exitcode=1 --leak-check=full --quiet build/default/tests/hardening/vardon_hardening_tests
 echo "== windows: configure and build (MinGW-w64 32-bit)"
-scripts/setup-deps.sh windows
+# The Windows package carries the Microsoft-ABI DLL, which a nested build makes.
+scripts/setup-deps.sh windows msvc
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 echo "== windows: test under Wine"
 ctest --preset windows
 echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
-scripts/setup-deps.sh msvc
 cmake --preset release-dll >/dev/null
 cmake --build --preset release-dll
 ctest --preset release-dll
