@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Catch, CaptureRefusal,
 
 struct DeleteCase : NamedCase {
     bool catch_on_when_pressed;
+    bool named = false; // the target by its name, not chosen automatically
 };
 
 class HeldVesselOnB : public CatchTracking, public ::testing::WithParamInterface<DeleteCase>
@@ -167,6 +168,10 @@ TEST_P(HeldVesselOnB, IsDeleted)
     // Captured in the first step, before the carriage has a rate: the catch stays on. One
     // more step 0.6 m up, captured while rising: the catch ends.
     OBJHANDLE target = HoverAbove(GetParam().catch_on_when_pressed ? 0.3 : 0.6);
+    if (GetParam().named) {
+        standin::tapKey(*sim, OAPI_KEY_P);
+        ASSERT_TRUE(standin::confirmInputBox(*sim, "Target"));
+    }
     PressCatch();
     Step(0.1, 2);
     ASSERT_EQ(CatchPointVessel(), target);
@@ -177,11 +182,15 @@ TEST_P(HeldVesselOnB, IsDeleted)
     Step(0.1);
     EXPECT_FALSE(sim->isVessel(target));
     EXPECT_EQ(CatchPointVessel(), nullptr);
+    // The host deletes at the end of the step: in it the vessel was still on the arms, and
+    // the catch took nothing that was going.
+    EXPECT_EQ(tower().catch_held, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catch, HeldVesselOnB,
                          ::testing::Values(DeleteCase{"catch_mode_on", true},
-                                           DeleteCase{"catch_mode_off", false}),
+                                           DeleteCase{"catch_mode_off", false},
+                                           DeleteCase{"catch_mode_off_named", false, true}),
                          CaseName());
 
 TEST_F(CatchTracking, NominalCatchAndRelease)
