@@ -99,8 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"above_close_height", 9.01, true, false, false},
                       ThresholdCase{"within_close_height", 8.99, true, true, false},
                       ThresholdCase{"beyond_capture", 0.51, true, true, false},
-                      ThresholdCase{"within_capture", 0.49, false, false, true}),
+                      ThresholdCase{"within_capture", 0.49, false, true, true}),
     CaseName());
+
+// B opens the arms; a target taken in the very first step is held all the same: they close.
+TEST_F(CatchTracking, CaptureInTheFirstStepIsKept)
+{
+    CarriageHalfDown();
+    OBJHANDLE target = HoverAbove(0.3);
+    PressCatch();
+    for (int i = 0; i < 20; ++i) {
+        Step(0.1);
+        EXPECT_EQ(tower().arms_proc, 0) << "step " << i;
+        EXPECT_EQ(CatchPointVessel(), target) << "step " << i;
+    }
+    EXPECT_EQ(tower().catch_held, 1);
+}
 
 TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
 {
