@@ -9,6 +9,9 @@ void vardon::clbkPreStep(double, double simdt, double)
     // The catch routine works on the positions the previous step left.
     if (catch_enabled == catch_on)
         TrackCatchTarget();
+    // A vessel deleted from the arms goes at the end of this frame, or went at the end of the
+    // last one.
+    deleted_vessel = nullptr;
 
     // The launch stages all judge the same launcher.
     const OBJHANDLE mounted = GetAttachmentStatus(mount_attach);

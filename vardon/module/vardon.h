@@ -152,6 +152,9 @@ public:
     double anim_shown[VARDON_ANIMATION_COUNT];
     ATTACHMENTHANDLE mount_attach;
     ATTACHMENTHANDLE catch_attach;
+    // The vessel deleted from the arms for the coming step, null for none: the host deletes
+    // at the end of a frame, and until then the catch must not take it again.
+    OBJHANDLE deleted_vessel;
     char catch_target[VARDON_TEXT_SIZE];
     double claw_span_rest;
     double claw_link_a_len;

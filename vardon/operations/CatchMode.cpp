@@ -5,16 +5,18 @@
 
 namespace
 {
-void DeleteHeldVessel(const VESSEL &tower, ATTACHMENTHANDLE catch_attach)
+void DeleteHeldVessel(vardon &tower)
 {
-    if (OBJHANDLE held = tower.GetAttachmentStatus(catch_attach))
+    if (OBJHANDLE held = tower.GetAttachmentStatus(tower.catch_attach)) {
         oapiDeleteVessel(held);
+        tower.deleted_vessel = held;
+    }
 }
 } // namespace
 
 void vardon::EnableCatch()
 {
-    DeleteHeldVessel(*this, catch_attach);
+    DeleteHeldVessel(*this);
     // The carriage rises, the arms open, the slew centres and the QDA swings clear.
     carriage_status = actuator_moving_back;
     arms_status = actuator_moving_out;
@@ -26,7 +28,7 @@ void vardon::EnableCatch()
 
 void vardon::DisableCatch()
 {
-    DeleteHeldVessel(*this, catch_attach);
+    DeleteHeldVessel(*this);
     catch_enabled = catch_off;
     catch_held = 0;
 }

@@ -46,14 +46,15 @@ const VESSEL *Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &o
 
 const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)
 {
+    // A vessel deleted from the arms counts as gone already.
     if (OBJHANDLE named = oapiGetObjectByName(tower.catch_target))
-        return Qualifies(tower, named, out);
+        return named != tower.deleted_vessel ? Qualifies(tower, named, out) : nullptr;
     const OBJHANDLE self = tower.GetHandle();
     const OBJHANDLE mounted = tower.GetAttachmentStatus(tower.mount_attach);
     const sdk::Count count = oapiGetVesselCount();
     for (sdk::Count i = 0; i < count; ++i) {
         OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
-        if (!h || h == self || h == mounted)
+        if (!h || h == self || h == mounted || h == tower.deleted_vessel)
             continue;
         if (const VESSEL *v = Qualifies(tower, h, out))
             return v;

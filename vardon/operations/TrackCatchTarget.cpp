@@ -89,6 +89,9 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     const double dx = p.x - fixed_points::arm_pivot.x;
     const double dy = p.y - CatchPointHeight(t.carriage_proc);
     const double dz = p.z - fixed_points::arm_pivot.z;
+    // So is the close command: a target taken in this very step closes the arms too, or arms
+    // still opening from key B would let it go again.
+    const bool held_at_start = t.catch_held == 1;
 
     const double bearing = std::atan2(dx, dz);
     SlewToward(t, std::clamp(bearing / catch_geometry::slew_span_rad + slew_centre, 0.0, 1.0));
@@ -111,7 +114,7 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     }
     ShowCarriage(t);
 
-    if (dy < close_height_m && t.catch_held == 0)
+    if (dy < close_height_m && !held_at_start)
         t.arms_status = actuator_moving_back;
 
     if (complete) {

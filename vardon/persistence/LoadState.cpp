@@ -58,4 +58,10 @@ void vardon::clbkLoadStateEx(FILEHANDLE scn, void *status)
     }
     RefreshAnimations();
     ReplaceFirst(catch_target, saved_blank, name_blank);
+    // The rate at the capture is not saved: a catch held while slowing slows on from the rate
+    // it was saved with, and one that captures in the first step measures from it too.
+    capture_rate = carriage_rate;
+    // A vessel the scenario holds on the arms is attached where they stand, not at the catch
+    // point's first place, and the first catch step finds it there.
+    PlaceCatchPoint();
 }

@@ -15,6 +15,25 @@
 namespace standin
 {
 
+namespace
+{
+std::string tooLong()
+{
+    return "line too long (at most " + std::to_string(kLineCapacity - 1) + " characters)";
+}
+
+// The simulator reads a vessel's name:class line and the lines of the environment and focus
+// into buffers of kLineCapacity, and at a longer line quietly stops reading that section
+// (losing the vessel and every one after it). Such a line is refused here, with its number.
+bool fitsReader(ScenarioLoad &load, std::size_t index)
+{
+    if (load.lines()[index].size() < kLineCapacity)
+        return true;
+    load.failAt(int(index + 1), tooLong());
+    return false;
+}
+} // namespace
+
 bool ScenarioLoad::nextline(char *&line)
 {
     while (!failed() && cursor_ < end_) {
@@ -23,7 +42,7 @@ bool ScenarioLoad::nextline(char *&line)
         if (t.empty())
             continue;
         if (t.size() >= kLineCapacity) {
-            fail("line too long (at most " + std::to_string(kLineCapacity - 1) + " characters)");
+            fail(tooLong());
             break;
         }
         std::memcpy(buf_, t.c_str(), t.size() + 1);
@@ -74,6 +93,8 @@ std::size_t findTag(const std::vector<std::string> &lines, std::size_t from, con
 bool readEnvironment(ScenarioLoad &load, std::size_t first, std::size_t end, Sections &s)
 {
     for (std::size_t i = first; i < end; ++i) {
+        if (!fitsReader(load, i))
+            return false;
         const std::string t = stripComment(load.lines()[i]);
         const std::vector<std::string> w = words(t);
         if (w.empty() || !equalNoCase(w[0], "Date"))
@@ -95,6 +116,8 @@ bool readShips(ScenarioLoad &load, std::size_t first, std::size_t end, Sections 
     for (std::size_t i = first; i < end; ++i) {
         if (stripComment(lines[i]).empty())
             continue;
+        if (!fitsReader(load, i))
+            return false;
         const std::size_t close = findTag(lines, i + 1, "END", true);
         if (close == std::string::npos || close >= end) {
             load.failAt(int(i + 1), "vessel block without END");
@@ -128,6 +151,8 @@ bool readSections(ScenarioLoad &load, Sections &s)
                 return false;
         } else if (equalNoCase(tag, "FOCUS")) {
             for (std::size_t k = i + 1; k < end; ++k) {
+                if (!fitsReader(load, k))
+                    return false;
                 const std::string f = stripComment(lines[k]);
                 if (startsWithNoCase(f, "Ship") && f.size() > 4)
                     s.focus = trim(f.substr(4));

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"bad number", "A:Probe\n  STATUS Landed Earth\n  POS east 12\nEND\n", 13, ""},
         BadFile{"unknown status", "A:Block\n  STATUS Sleeping Earth\nEND\n", 12, ""},
         BadFile{"line too long", "A:Probe\n  PROBE_WORD " + kLong + "\nEND\n", 12, ""},
+        BadFile{"name and class line too long", "A:Block\nEND\n" + kLong + ":Block\nEND\n", 13, ""},
         BadFile{"two of a name", "A:Block\nEND\na:Block\nEND\n", 13, ""},
         BadFile{"attached to nothing", "A:Rocket\n  ATTACHED 0:0,Nobody\nEND\n", 12, ""},
         BadFile{"attached to no point", "A:Block\nEND\nB:Block\n  ATTACHED 0:4,A\nEND\n", 14, ""},
@@ -87,6 +88,14 @@ TEST(BadInput, AMissingFileAnOpenSectionOrABadDateIsRefused)
     folder.write("Scenarios/date.scn", "BEGIN_ENVIRONMENT\n  Date MJD soon\nEND_ENVIRONMENT\n");
     EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/date.scn"), &error));
     EXPECT_NE(error.find("date.scn:2: "), std::string::npos) << error;
+    // Lines the simulator cannot read whole, where the date and the focus stand.
+    folder.write("Scenarios/env.scn",
+                 "BEGIN_ENVIRONMENT\n  System Sol ; " + kLong + "\nEND_ENVIRONMENT\n");
+    EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/env.scn"), &error));
+    EXPECT_NE(error.find("env.scn:2: line too long"), std::string::npos) << error;
+    folder.write("Scenarios/focus.scn", "BEGIN_FOCUS\n  Ship " + kLong + "\nEND_FOCUS\n");
+    EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/focus.scn"), &error));
+    EXPECT_NE(error.find("focus.scn:2: line too long"), std::string::npos) << error;
     folder.write("Scenarios/open.scn", "BEGIN_DESC\nx\nEND_DESC\nBEGIN_SHIPS\nA:Block\nEND\n");
     EXPECT_FALSE(sim.loadScenario(folder.path("Scenarios/open.scn"), &error));
     EXPECT_NE(error.find("open.scn:4: "), std::string::npos) << error;

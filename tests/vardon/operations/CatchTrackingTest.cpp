@@ -99,8 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"above_close_height", 9.01, true, false, false},
                       ThresholdCase{"within_close_height", 8.99, true, true, false},
                       ThresholdCase{"beyond_capture", 0.51, true, true, false},
-                      ThresholdCase{"within_capture", 0.49, false, false, true}),
+                      ThresholdCase{"within_capture", 0.49, false, true, true}),
     CaseName());
+
+// B opens the arms; a target taken in the very first step is held all the same: they close.
+TEST_F(CatchTracking, CaptureInTheFirstStepIsKept)
+{
+    CarriageHalfDown();
+    OBJHANDLE target = HoverAbove(0.3);
+    PressCatch();
+    for (int i = 0; i < 20; ++i) {
+        Step(0.1);
+        EXPECT_EQ(tower().arms_proc, 0) << "step " << i;
+        EXPECT_EQ(CatchPointVessel(), target) << "step " << i;
+    }
+    EXPECT_EQ(tower().catch_held, 1);
+}
 
 TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
 {
@@ -155,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Catch, CaptureRefusal,
 
 struct DeleteCase : NamedCase {
     bool catch_on_when_pressed;
+    bool named = false; // the target by its name, not chosen automatically
 };
 
 class HeldVesselOnB : public CatchTracking, public ::testing::WithParamInterface<DeleteCase>
@@ -167,6 +182,10 @@ TEST_P(HeldVesselOnB, IsDeleted)
     // Captured in the first step, before the carriage has a rate: the catch stays on. One
     // more step 0.6 m up, captured while rising: the catch ends.
     OBJHANDLE target = HoverAbove(GetParam().catch_on_when_pressed ? 0.3 : 0.6);
+    if (GetParam().named) {
+        standin::tapKey(*sim, OAPI_KEY_P);
+        ASSERT_TRUE(standin::confirmInputBox(*sim, "Target"));
+    }
     PressCatch();
     Step(0.1, 2);
     ASSERT_EQ(CatchPointVessel(), target);
@@ -177,11 +196,15 @@ TEST_P(HeldVesselOnB, IsDeleted)
     Step(0.1);
     EXPECT_FALSE(sim->isVessel(target));
     EXPECT_EQ(CatchPointVessel(), nullptr);
+    // The host deletes at the end of the step: in it the vessel was still on the arms, and
+    // the catch took nothing that was going.
+    EXPECT_EQ(tower().catch_held, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catch, HeldVesselOnB,
                          ::testing::Values(DeleteCase{"catch_mode_on", true},
-                                           DeleteCase{"catch_mode_off", false}),
+                                           DeleteCase{"catch_mode_off", false},
+                                           DeleteCase{"catch_mode_off_named", false, true}),
                          CaseName());
 
 TEST_F(CatchTracking, NominalCatchAndRelease)
@@ -261,6 +284,59 @@ TEST_F(CatchTracking, NominalCatchAndRelease)
     EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), CatchPointSeen()), 0, 0.05);
     // Only the one step's fall after the release.
     EXPECT_NEAR(SinkRate(lander), 0, 12 * dt);
+}
+
+// A catch saved while the carriage slows with the vessel on the arms flies on after loading:
+// the held vessel stays on the arms and the slow-down runs out from the saved rate.
+TEST_F(CatchTracking, SavedWhileSlowingFliesOnAfterLoading)
+{
+    const double dt = 0.02, sink = 8;
+    OBJHANDLE lander = DropLander("Lander", FromPivot(20, 15, catch_top_m + 30), sink);
+    PressCatch();
+    for (int i = 0; i < 2000 && tower().catch_held == 0; ++i) {
+        Steer(lander, sink);
+        Step(dt);
+    }
+    ASSERT_EQ(CatchPointVessel(), lander);
+    sim->setThrottle(lander, 0);
+    Step(dt, 50);
+    ASSERT_EQ(tower().catch_enabled, 1);
+    const double reach = tower().arm_reach, slew = tower().slew_proc;
+    const VECTOR3 grapple = PointInTower(lander, "ARM");
+    std::string error;
+    ASSERT_TRUE(sim->saveScenario(folder.root() + "/Scenarios/slowing.scn", &error)) << error;
+
+    NewWorld();
+    ASSERT_TRUE(sim->loadScenario(folder.root() + "/Scenarios/slowing.scn", &error)) << error;
+    tower_h = sim->vesselByName("Tower");
+    lander = sim->vesselByName("Lander");
+    ASSERT_EQ(CatchPointVessel(), lander);
+    const double rate = tower().carriage_rate;
+    ASSERT_GT(rate, 0);
+    // The vessel is back on the arms where it was saved, before the first step, as near as
+    // states saved to three decimals put it (5 cm of carriage travel).
+    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), grapple), 0, 0.07);
+
+    double complete_time = -1;
+    for (int i = 0; i < 500 && complete_time < 0; ++i) {
+        const double before = tower().carriage_rate, carriage = tower().carriage_proc;
+        const VECTOR3 at = PointInTower(lander, "ARM");
+        Step(dt);
+        EXPECT_NEAR(tower().arm_reach, reach, 1e-3) << "step " << i;
+        EXPECT_NEAR(tower().slew_proc, slew, 1e-3) << "step " << i;
+        // The vessel rides down with the carriage and nowhere else.
+        const double drop = carriage_travel_m * (tower().carriage_proc - carriage);
+        EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), at), drop, 1e-3) << "step " << i;
+        if (tower().catch_enabled == 0)
+            complete_time = (i + 1) * dt;
+        else
+            EXPECT_NEAR(tower().carriage_rate, before - 0.25 * dt * rate, 1e-9) << "step " << i;
+    }
+    // The slow-down runs out in four seconds from the saved rate.
+    EXPECT_NEAR(complete_time, 4, 2 * dt);
+    EXPECT_EQ(CatchPointVessel(), lander);
+    EXPECT_EQ(tower().catch_held, 1);
+    EXPECT_EQ(tower().carriage_status, 4);
 }
 
 } // namespace
