@@ -79,12 +79,14 @@ void addVessel(const VESSEL &tower, const VESSEL &v, double size,
 
 } // namespace
 
-bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png)
+bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png,
+               std::string &why)
 {
     standin::Mesh mesh;
     const towerrender::Camera *camera = cameraFor(moment);
     const VESSEL *tw = oapiGetVesselInterface(tower);
     if (!camera || !tw || !standin::animatedMesh(sim, tower, 0, mesh) || mesh.groups.empty()) {
+        why = "the tower's mesh was not loaded (the host's warnings say why)";
         return false;
     }
     std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
@@ -109,8 +111,9 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, st
 
 #else
 
-bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, std::string &)
+bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, std::string &, std::string &why)
 {
+    why = "this build of vardon-sim has no drawing library";
     return false;
 }
 

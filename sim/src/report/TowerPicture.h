@@ -10,9 +10,10 @@ namespace sim
 {
 
 // PNG bytes into png, seen as suits the moment ("held", "released", "captured"); the
-// vessels near the tower are drawn as plain boxes. False when the tower's mesh is not
-// there to draw.
-bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png);
+// vessels near the tower are drawn as plain boxes. False, with why set, when the tower's
+// mesh is not there to draw or this build draws nothing.
+bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png,
+               std::string &why);
 
 } // namespace sim
 
