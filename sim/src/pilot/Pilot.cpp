@@ -158,7 +158,8 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
                           [](const standin::HudText &t) { return !t.host; }));
         detail = shot.hud.drawn
                      ? count(own, "line", "lines") + " from " + sim_.vesselName(sim_.focus())
-                     : "no focus vessel to draw for";
+                 : a.mode == HUD_NONE ? "mode 0 is no HUD: nothing drawn"
+                                      : "no focus vessel to draw for";
         record_.huds.push_back(shot);
         return true;
     }

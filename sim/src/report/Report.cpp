@@ -183,19 +183,35 @@ std::string hudShots(const std::vector<HudShot> &huds)
     return out;
 }
 
-std::string pictures(const std::vector<Picture> &pics)
+std::string pictures(const Record &record)
 {
-    if (pics.empty()) {
-        return "<p>No drawings: the run reached none of the hold, the release and the "
-               "capture.</p>\n";
+    if (record.pictures.empty()) {
+        return record.picture_note.empty()
+                   ? "<p>No drawings: the run reached none of the hold, the release and the "
+                     "capture.</p>\n"
+                   : "<p>No drawings: " + htmlText(record.picture_note) + ".</p>\n";
     }
     std::string out;
-    for (const Picture &p : pics) {
-        out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(p.label) +
+    for (const Picture &p : record.pictures) {
+        const std::string label = p.tower.empty() ? p.label : p.tower + ": " + p.label;
+        out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(label) +
                "\" src=\"data:image/png;base64," + base64(p.png) + "\"><figcaption>" +
-               htmlText(p.label) + " at " + formatted("%.2f", p.t) + " s</figcaption></figure>\n";
+               htmlText(label) + " at " + formatted("%.2f", p.t) + " s</figcaption></figure>\n";
     }
     return out;
+}
+
+std::string hostWarnings(const std::vector<std::string> &warnings)
+{
+    if (warnings.empty()) {
+        return std::string();
+    }
+    std::string text;
+    for (const std::string &w : warnings) {
+        text += w + "\n";
+    }
+    return "<h2>What the host could not do</h2>\n<pre class=\"warnings\">" + htmlText(text) +
+           "</pre>\n";
 }
 
 } // namespace
@@ -209,10 +225,10 @@ std::string reportHtml(const ReportInput &in)
     return std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                        "<title>vardon-sim report</title><style>") +
            kStyle + "</style></head>\n<body>\n<h1>vardon-sim: " + htmlText(in.info.scenario) +
-           "</h1>\n<pre>" + htmlText(summary) + "</pre>\n<h2>Over time</h2>\n" + plots(in) +
-           "<h2>Events</h2>\n" + eventTable(in.events) + "<h2>HUD</h2>\n" +
-           hudShots(in.record.huds) + "<h2>The tower</h2>\n" + pictures(in.record.pictures) +
-           "<script>" + kCheck + "</script>\n</body></html>\n";
+           "</h1>\n<pre>" + htmlText(summary) + "</pre>\n" + hostWarnings(in.record.host_warnings) +
+           "<h2>Over time</h2>\n" + plots(in) + "<h2>Events</h2>\n" + eventTable(in.events) +
+           "<h2>HUD</h2>\n" + hudShots(in.record.huds) + "<h2>The tower</h2>\n" +
+           pictures(in.record) + "<script>" + kCheck + "</script>\n</body></html>\n";
 }
 
 bool writeReport(const std::string &dir, const ReportInput &in, std::string &error)
