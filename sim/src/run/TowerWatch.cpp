@@ -53,7 +53,11 @@ void TowerWatch::look(Depth depth, bool stepped, EventLog &log, Record *pictures
         log.add(e);
         Picture p;
         if (pictures && pictured(e, *pictures)) {
-            if (drawTower(sim_, probe_.tower(), e.event, p.png, pictures->picture_note)) {
+            const VECTOR3 catchPoint = {
+                {after[Column::catch_x], after[Column::catch_y], after[Column::catch_z]}};
+            const bool known = after.has(Column::catch_y);
+            if (drawTower(sim_, probe_.tower(), e.event, known ? &catchPoint : nullptr, p.png,
+                          pictures->picture_note)) {
                 p.t = e.t;
                 p.label = e.event;
                 p.tower = label_;
