@@ -77,6 +77,11 @@ const std::vector<PlotSpec> &plotSpecs()
     return specs;
 }
 
+// The last seconds before a capture and the first after it, drawn again on their own so
+// that the last metres of the closing can be read, s.
+const double kClosingBefore_s = 6, kClosingAfter_s = 2;
+const char kClosingTitle[] = "Closing in: the last seconds before the capture";
+
 // Events marked on every plot.
 const char *const kMarked[] = {"held", "released", "catch on", "captured", "catch complete"};
 
@@ -98,13 +103,47 @@ const char kCheck[] =
     "var pics=0;document.querySelectorAll('img.picture').forEach(function(i){"
     "if(i.complete&&i.naturalWidth>0)pics++;});"
     "document.body.setAttribute('data-plots-drawn',plots);"
-    "document.body.setAttribute('data-pictures-shown',pics);});";
+    "document.body.setAttribute('data-pictures-shown',pics);"
+    // Per picture: the mean brightness of its top tenth (the sky), and its bright pixels.
+    "var sky=[],lit=[];document.querySelectorAll('img.picture').forEach(function(i){"
+    "var c=document.createElement('canvas');c.width=i.naturalWidth;c.height=i.naturalHeight;"
+    "var g=c.getContext('2d');g.drawImage(i,0,0);"
+    "var d=g.getImageData(0,0,c.width,c.height).data,top=Math.floor(c.height/10)*c.width;"
+    "var s=0,b=0;for(var p=0;p<d.length;p+=4){var l=(d[p]+d[p+1]+d[p+2])/3;"
+    "if(p/4<top)s+=l;if(l>200)b++;}sky.push(Math.round(s/Math.max(top,1)));lit.push(b);});"
+    "document.body.setAttribute('data-picture-sky',sky.join(' '));"
+    "document.body.setAttribute('data-picture-lit',lit.join(' '));});";
 
 std::string colour(DWORD bgr)
 {
     return formatted("#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
                      static_cast<unsigned>(bgr >> 8 & 0xFF),
                      static_cast<unsigned>(bgr >> 16 & 0xFF));
+}
+
+// The catch heights again over the moments around the capture, on a scale of their own.
+std::string closing(const ReportInput &in, const Plot &whole)
+{
+    const Event *captured = firstEvent(in.events, "captured");
+    if (!captured) {
+        return std::string();
+    }
+    const double t0 = captured->t - kClosingBefore_s, t1 = captured->t + kClosingAfter_s;
+    Plot p = whole;
+    p.title = kClosingTitle;
+    for (PlotSeries &series : p.series) {
+        PlotSeries kept = series;
+        kept.t.clear();
+        kept.y.clear();
+        for (std::size_t i = 0; i < series.t.size(); ++i) {
+            if (series.t[i] >= t0 && series.t[i] <= t1) {
+                kept.t.push_back(series.t[i]);
+                kept.y.push_back(series.y[i]);
+            }
+        }
+        series = std::move(kept);
+    }
+    return "<h3>" + htmlText(kClosingTitle) + "</h3>\n" + svgPlot(p, t1, t0 > 0 ? t0 : 0);
 }
 
 std::string plots(const ReportInput &in)
@@ -137,6 +176,9 @@ std::string plots(const ReportInput &in)
             p.series.push_back(std::move(series));
         }
         out += "<h3>" + htmlText(spec.title) + "</h3>\n" + svgPlot(p, t_end);
+        if (spec.series.front().column == Column::catch_y) {
+            out += closing(in, p);
+        }
     }
     return out;
 }
