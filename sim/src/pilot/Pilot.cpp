@@ -53,11 +53,6 @@ Pilot::Pilot(standin::Sim &sim, const Script &script, const std::string &root, O
 {
 }
 
-double Pilot::lastTime() const
-{
-    return script_.actions.empty() ? 0.0 : script_.actions.back().t;
-}
-
 bool Pilot::act(double simt, bool &ran, std::string &error)
 {
     ran = false;

@@ -9,6 +9,7 @@
 #include "pilot/Pilot.h"
 #include "report/Report.h"
 #include "run/AllocationCount.h"
+#include "run/EndTime.h"
 #include "run/Paths.h"
 #include "run/TowerWatch.h"
 #include "script/Script.h"
@@ -26,54 +27,11 @@ namespace sim
 namespace
 {
 
-// A script without an end runs on this long after its last line, seconds.
-const double kAfterLastAction_s = 10.0;
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
-// The longest run taken: in simulation time (about eleven days), s, and in steps.
-const double kLongestRun_s = 1e6;
-const double kMostSteps = 1e8;
-
 std::uint64_t allocations()
 {
     return g_heap_allocations.load(std::memory_order_relaxed);
-}
-
-// Where the run's end time comes from, for messages.
-std::string endSource(const Options &o, const Script &script)
-{
-    if (o.end >= 0) {
-        return "--end";
-    }
-    for (const Action &a : script.actions) {
-        if (a.kind == ActionKind::End) {
-            return lineMessage(script.file, a.line, "end");
-        }
-    }
-    return script.actions.empty()
-               ? std::string("the run")
-               : lineMessage(script.file, script.actions.back().line, "the last line") +
-                     formatted(" (the run goes on %g s after it)", kAfterLastAction_s);
-}
-
-// An end the run would not reach in a sensible number of steps is refused before it starts.
-bool reachable(double end, const Options &o, const Script &script, std::string &error)
-{
-    const double steps = end / (o.step * o.warp);
-    if (!(end <= kLongestRun_s)) {
-        error =
-            endSource(o, script) +
-            formatted(": the end time %g s is beyond the longest run, %g s", end, kLongestRun_s);
-        return false;
-    }
-    if (!(steps <= kMostSteps)) {
-        error = endSource(o, script) +
-                formatted(": the end time %g s takes %.3g steps of %g s at time acceleration "
-                          "%g, more than %.0f (a longer --step or --warp reaches it)",
-                          end, steps, o.step, o.warp, kMostSteps);
-        return false;
-    }
-    return true;
 }
 
 // Names the outputs a stopped run has written all the same.
@@ -138,9 +96,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     // The timeline, the report and the pilot's guidance follow the first: the focus.
     TowerWatch &main = *watches.front();
     Pilot pilot(sim, script, o.root, main.tower(), log, r.record, o.end < 0);
-    const double end = o.end >= 0        ? o.end
-                       : script.end >= 0 ? script.end
-                                         : pilot.lastTime() + kAfterLastAction_s;
+    const double end = runEnd(o, script);
     if (!reachable(end, o, script, r.error)) {
         return r;
     }
@@ -241,6 +197,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         failed ? formatted("at %.2f s by ", sim.simt()) + r.error : std::string();
     const std::string scriptError = r.error;
     if (!o.save.empty() && !sim.saveScenario(o.save, &r.error)) {
+        r.error = failed ? scriptError + "; and " + r.error : r.error;
         return r;
     }
     RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps, stopped};
@@ -258,6 +215,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (!o.report.empty()) {
         ReportInput in{info, r.events, r.record, r.summary};
         if (!writeReport(o.report, in, r.error)) {
+            r.error = failed ? scriptError + "; and " + r.error : r.error;
             return r;
         }
     }
