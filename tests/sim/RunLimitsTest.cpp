@@ -20,7 +20,7 @@ bool contains(const std::vector<std::string> &lines, const std::string &text)
 TEST(RunLimits, EndTimesOutOfReachAndSharedOutputsAreRefused)
 {
     simtest::Scratch scratch;
-    const std::string far = scratch.write("far.pilot", "1 key N\n2e7 end\n");
+    const std::string endsFar = scratch.write("far.pilot", "1 key N\n2e7 end\n");
     const std::string late = scratch.write("late.pilot", "5e6 key N\n");
     const std::string f = scratch.path("out.txt");
     struct Case {
@@ -30,7 +30,7 @@ TEST(RunLimits, EndTimesOutOfReachAndSharedOutputsAreRefused)
     } cases[] = {
         {"--end 2e6", 1, "--end: the end time 2e+06 s is beyond the longest run"},
         {"--end 1e5 --step 0.0001", 1, "steps of 0.0001 s at time acceleration 1, more than"},
-        {"--script \"" + far + "\"", 1, "far.pilot:2: end: the end time 2e+07 s"},
+        {"--script \"" + endsFar + "\"", 1, "far.pilot:2: end: the end time 2e+07 s"},
         {"--script \"" + late + "\"", 1, "late.pilot:1: the last line (the run goes on 10 s"},
         {"--csv \"" + f + "\" --events \"" + f + "\"", 2, "--csv and --events name one file"},
         {"--report \"" + scratch.path("r") + "\" --save \"" + scratch.path("r/index.html") + "\"",
