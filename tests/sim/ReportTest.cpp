@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -118,6 +119,30 @@ TEST(Report, PicturesAtNightAreDarkAndLitByTheTowersLamps)
         EXPECT_LT(sky[i], 40) << r.record.pictures[i].label << ": a dark sky";
         EXPECT_GT(lit[i], 50) << r.record.pictures[i].label << ": lamps and what they light";
     }
+}
+
+// The catch heights span a hundred metres; the closing-in plot shows the last ten on a
+// scale of their own, so that the miss can be read off it.
+TEST(Report, TheLastMetresBeforeTheCaptureHaveAPlotOfTheirOwn)
+{
+    simtest::Scratch scratch;
+    sim::Options o = simtest::quietRun();
+    o.report = scratch.path("report");
+    const sim::RunResult r = simtest::run(o);
+    ASSERT_EQ(r.status, 0) << r.error;
+    const std::string html = simtest::readFile(o.report + "/index.html");
+    const std::size_t at = html.find("<h3>Closing in");
+    ASSERT_NE(at, std::string::npos);
+    const std::string svg = html.substr(at, html.find("</svg>", at) - at);
+    std::vector<double> ticks;
+    const std::regex label("text-anchor=\"end\">([-0-9.]+)<");
+    for (std::sregex_iterator i(svg.begin(), svg.end(), label), end; i != end; ++i) {
+        ticks.push_back(std::stod((*i)[1].str()));
+    }
+    ASSERT_GE(ticks.size(), 3u);
+    const auto [lo, hi] = std::minmax_element(ticks.begin(), ticks.end());
+    EXPECT_LE(*hi - *lo, 12.0) << "the last ten metres fill the plot";
+    EXPECT_LE(ticks[1] - ticks[0], 2.0) << "a tick every metre or two";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "report/Base64.h"
 #include "report/SvgPlot.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -77,10 +78,10 @@ const std::vector<PlotSpec> &plotSpecs()
     return specs;
 }
 
-// The last seconds before a capture and the first after it, drawn again on their own so
-// that the last metres of the closing can be read, s.
-const double kClosingBefore_s = 6, kClosingAfter_s = 2;
-const char kClosingTitle[] = "Closing in: the last seconds before the capture";
+// The closing plot: from this far between the grapple point and the catch point, m, to
+// this long after the capture, s.
+const double kClosingFrom_m = 10, kClosingAfter_s = 2;
+const char kClosingTitle[] = "Closing in: the last metres before the capture";
 
 // Events marked on every plot.
 const char *const kMarked[] = {"held", "released", "catch on", "captured", "catch complete"};
@@ -121,29 +122,40 @@ std::string colour(DWORD bgr)
                      static_cast<unsigned>(bgr >> 16 & 0xFF));
 }
 
-// The catch heights again over the moments around the capture, on a scale of their own.
-std::string closing(const ReportInput &in, const Plot &whole)
+// The last metres before a capture on a scale of their own: from where the grapple point
+// was last this far from the catch point, to a little after the capture.
+std::string closing(const ReportInput &in, const std::vector<PlotMark> &marks)
 {
     const Event *captured = firstEvent(in.events, "captured");
-    if (!captured) {
+    const std::vector<Sample> &samples = in.record.samples;
+    if (!captured || samples.empty()) {
         return std::string();
     }
-    const double t0 = captured->t - kClosingBefore_s, t1 = captured->t + kClosingAfter_s;
-    Plot p = whole;
-    p.title = kClosingTitle;
-    for (PlotSeries &series : p.series) {
-        PlotSeries kept = series;
-        kept.t.clear();
-        kept.y.clear();
-        for (std::size_t i = 0; i < series.t.size(); ++i) {
-            if (series.t[i] >= t0 && series.t[i] <= t1) {
-                kept.t.push_back(series.t[i]);
-                kept.y.push_back(series.y[i]);
-            }
+    double t0 = samples.front()[Column::t];
+    for (const Sample &sample : samples) {
+        const double t = sample[Column::t];
+        if (t <= captured->t && catchGap(sample) > kClosingFrom_m) {
+            t0 = t;
         }
-        series = std::move(kept);
     }
-    return "<h3>" + htmlText(kClosingTitle) + "</h3>\n" + svgPlot(p, t1, t0 > 0 ? t0 : 0);
+    const double t1 = captured->t + kClosingAfter_s;
+    Plot p;
+    p.title = kClosingTitle;
+    p.unit = "m";
+    p.marks = marks;
+    PlotSeries above{"grapple point above the catch point", "#d62728", {}, {}, false};
+    PlotSeries apart{"distance between them", "#1f77b4", {}, {}, false};
+    for (const Sample &sample : samples) {
+        const double t = sample[Column::t];
+        if (t >= t0 && t <= t1) {
+            above.t.push_back(t);
+            above.y.push_back(sample[Column::target_y] - sample[Column::catch_y]);
+            apart.t.push_back(t);
+            apart.y.push_back(catchGap(sample));
+        }
+    }
+    p.series = {above, apart};
+    return "<h3>" + htmlText(kClosingTitle) + "</h3>\n" + svgPlot(p, t1, t0);
 }
 
 std::string plots(const ReportInput &in)
@@ -177,7 +189,7 @@ std::string plots(const ReportInput &in)
         }
         out += "<h3>" + htmlText(spec.title) + "</h3>\n" + svgPlot(p, t_end);
         if (spec.series.front().column == Column::catch_y) {
-            out += closing(in, p);
+            out += closing(in, marks);
         }
     }
     return out;
