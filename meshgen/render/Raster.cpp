@@ -18,6 +18,11 @@ constexpr int kSupersample = 2; // samples per pixel along each axis
 constexpr float kAmbient = 0.35f, kDiffuse = 0.65f;
 const Vec3 kToLight = towermesh::Unit({0.45, 0.8, -0.4});
 constexpr Rgb kSkyTop = {0.45f, 0.62f, 0.85f}, kSkyHorizon = {0.80f, 0.86f, 0.93f};
+// At night: a dark sky, starlight and the glow of the sky for light.
+constexpr Rgb kNightTop = {0.01f, 0.015f, 0.04f}, kNightHorizon = {0.05f, 0.06f, 0.10f};
+constexpr float kNightAmbient = 0.10f, kNightDiffuse = 0.10f;
+// How a lamp's light falls off: to half at this fraction of its range.
+constexpr double kLampHalfAt = 0.35;
 
 struct CameraFrame {
     Vec3 eye, right, up, forward;
@@ -95,19 +100,49 @@ void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
     }
 }
 
-Rgb Shade(const Triangle &tri)
+// The light a lamp gives a face at p with normal n (either side).
+float LampLight(const Lamp &lamp, Vec3 p, Vec3 n)
+{
+    const Vec3 d = p - lamp.pos;
+    const double dist = towermesh::Length(d);
+    if (dist <= 0 || dist > lamp.range_m)
+        return 0;
+    const Vec3 u = d * (1.0 / dist);
+    if (towermesh::Dot(u, lamp.dir) < std::cos(lamp.half_angle_rad))
+        return 0;
+    const double k = dist / (kLampHalfAt * lamp.range_m);
+    return static_cast<float>(std::fabs(towermesh::Dot(n, u)) / (1 + k * k));
+}
+
+Rgb Shade(const Triangle &tri, const Scene &scene)
 {
     Vec3 n = towermesh::Unit(towermesh::Cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
-    float lit = kAmbient + kDiffuse * static_cast<float>(std::fabs(towermesh::Dot(n, kToLight)));
-    return {std::min(1.0f, tri.colour.r * lit + tri.glow.r),
-            std::min(1.0f, tri.colour.g * lit + tri.glow.g),
-            std::min(1.0f, tri.colour.b * lit + tri.glow.b)};
+    const float facing = static_cast<float>(std::fabs(towermesh::Dot(n, kToLight)));
+    Rgb lit;
+    if (scene.night) {
+        const float sky = kNightAmbient + kNightDiffuse * facing;
+        lit = {sky, sky, sky};
+        const Vec3 centre = (tri.v[0] + tri.v[1] + tri.v[2]) * (1.0 / 3);
+        for (const Lamp &lamp : scene.lamps) {
+            const float l = LampLight(lamp, centre, n);
+            lit.r += l * lamp.colour.r, lit.g += l * lamp.colour.g, lit.b += l * lamp.colour.b;
+        }
+    } else {
+        const float day = kAmbient + kDiffuse * facing;
+        lit = {day, day, day};
+    }
+    return {std::min(1.0f, tri.colour.r * lit.r + tri.glow.r),
+            std::min(1.0f, tri.colour.g * lit.g + tri.glow.g),
+            std::min(1.0f, tri.colour.b * lit.b + tri.glow.b)};
 }
 
 } // namespace
 
-Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height)
+Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
+             const Scene &scene)
 {
+    const Rgb top = scene.night ? kNightTop : kSkyTop;
+    const Rgb horizon = scene.night ? kNightHorizon : kSkyHorizon;
     Image image;
     if (width <= 0 || height <= 0)
         return image;
@@ -117,9 +152,8 @@ Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width,
     t.depth.assign(samples, 0.0);
     for (int y = 0; y < t.h; ++y) {
         float k = static_cast<float>(y) / t.h;
-        Rgb sky = {kSkyTop.r + (kSkyHorizon.r - kSkyTop.r) * k,
-                   kSkyTop.g + (kSkyHorizon.g - kSkyTop.g) * k,
-                   kSkyTop.b + (kSkyHorizon.b - kSkyTop.b) * k};
+        Rgb sky = {top.r + (horizon.r - top.r) * k, top.g + (horizon.g - top.g) * k,
+                   top.b + (horizon.b - top.b) * k};
         for (int x = 0; x < t.w; ++x) {
             std::size_t i = (static_cast<std::size_t>(y) * t.w + x) * 3;
             t.colour[i] = sky.r, t.colour[i + 1] = sky.g, t.colour[i + 2] = sky.b;
@@ -137,7 +171,7 @@ Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width,
         for (int k = 0; k < n; ++k)
             screen[k] = {f.cx + clipped[k].x / clipped[k].z * f.focal,
                          f.cy - clipped[k].y / clipped[k].z * f.focal, 1.0 / clipped[k].z};
-        Rgb c = Shade(tri);
+        Rgb c = Shade(tri, scene);
         for (int k = 1; k + 1 < n; ++k)
             Fill(t, {screen[0], screen[k], screen[k + 1]}, c);
     }

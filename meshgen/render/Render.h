@@ -1,6 +1,7 @@
 // Draws triangles given in tower coordinates into a picture: flat shaded under one distant
-// light, depth tested, over a plain sky. The tool vardon-render and the runner's report use
-// it; both hand over the tower's groups as they stand (animated or as modelled).
+// light (or, at night, by the lamps of the scene), depth tested, over a plain sky. The tool
+// vardon-render and the runner's report use it; both hand over the tower's groups as they stand
+// (animated or as modelled).
 #ifndef MESHGEN_RENDER_RENDER_H
 #define MESHGEN_RENDER_RENDER_H
 
@@ -32,6 +33,21 @@ struct Camera {
     double fov_deg = 50; // horizontal field of view
 };
 
+// A spot lamp that lights what lies within its cone and range.
+struct Lamp {
+    Vec3 pos, dir; // dir: a unit vector
+    Rgb colour;
+    double range_m = 100;
+    double half_angle_rad = 0.5;
+};
+
+// How a scene is lit: by day the sun over a blue sky; at night a dark sky, faint light
+// and the lamps that are on.
+struct Scene {
+    bool night = false;
+    std::vector<Lamp> lamps;
+};
+
 // A named camera looking at the tower, and the size of its picture.
 struct View {
     std::string name;
@@ -47,10 +63,14 @@ const View *FindView(const std::string &name);
 // Triangles of every group of a mesh (as read from its file, or in its animated pose as
 // the host evaluates it), coloured by their materials.
 std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh);
-// Level ground around the tower at y (tower coordinates), so that pictures stand on something.
+// Level ground around the tower at y (tower coordinates), so that pictures stand on something;
+// in tiles, so that lamps can light a patch of it.
 void AddGround(std::vector<Triangle> &tris, double y = -0.5, double half_size = 400);
+// A small glowing marker (a lamp, a beacon) of the given radius, m.
+void AddGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour);
 
-Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height);
+Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
+             const Scene &scene = Scene());
 
 } // namespace towerrender
 

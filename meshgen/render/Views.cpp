@@ -50,14 +50,38 @@ std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh)
 
 void AddGround(std::vector<Triangle> &tris, double y, double half_size)
 {
+    // Tiles a side: a lamp's pool of light on the ground shows tile by tile.
+    constexpr int kTiles = 40;
     Triangle t;
     t.colour = {0.42f, 0.47f, 0.36f};
-    Vec3 a = {-half_size, y, -half_size}, b = {half_size, y, -half_size},
-         c = {half_size, y, half_size}, d = {-half_size, y, half_size};
-    t.v[0] = a, t.v[1] = b, t.v[2] = c;
-    tris.push_back(t);
-    t.v[0] = a, t.v[1] = c, t.v[2] = d;
-    tris.push_back(t);
+    const double tile = 2 * half_size / kTiles;
+    for (int i = 0; i < kTiles; ++i) {
+        for (int k = 0; k < kTiles; ++k) {
+            const double x0 = -half_size + i * tile, z0 = -half_size + k * tile;
+            Vec3 a = {x0, y, z0}, b = {x0 + tile, y, z0}, c = {x0 + tile, y, z0 + tile},
+                 d = {x0, y, z0 + tile};
+            t.v[0] = a, t.v[1] = b, t.v[2] = c;
+            tris.push_back(t);
+            t.v[0] = a, t.v[1] = c, t.v[2] = d;
+            tris.push_back(t);
+        }
+    }
+}
+
+void AddGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour)
+{
+    // An octahedron: round enough at the size a lamp is seen.
+    const Vec3 tip[6] = {{radius_m, 0, 0},  {-radius_m, 0, 0}, {0, radius_m, 0},
+                         {0, -radius_m, 0}, {0, 0, radius_m},  {0, 0, -radius_m}};
+    Triangle t;
+    t.colour = {0, 0, 0};
+    t.glow = colour;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 2; y < 4; ++y)
+            for (int z = 4; z < 6; ++z) {
+                t.v[0] = pos + tip[x], t.v[1] = pos + tip[y], t.v[2] = pos + tip[z];
+                tris.push_back(t);
+            }
 }
 
 } // namespace towerrender

@@ -80,7 +80,7 @@ struct HudText {
 struct HudRecord {
     HUDPAINTSPEC spec{};
     int mode = 0;
-    bool drawn = false;         // a focus vessel was there to draw for
+    bool drawn = false;         // a HUD mode and a focus vessel to draw for
     bool vessel_called = false; // the vessel's clbkDrawHUD ran (VESSEL3 and later)
     bool result = false;        // what clbkDrawHUD returned (true for the standard HUD)
     std::vector<HudText> texts;

@@ -6,6 +6,7 @@
 #include "../OrbiterAPI.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ public:
     VESSEL *vesselInterface(OBJHANDLE h) const;
     std::string vesselName(OBJHANDLE h) const;
     std::string vesselClass(OBJHANDLE h) const;
+    // The file of the module that drives the vessel; "" when its class file alone defines
+    // it, and then why tells why the module its class names did not load ("" when the
+    // class names none).
+    std::string vesselModule(OBJHANDLE h, std::string *why = nullptr) const;
     bool isVessel(OBJHANDLE h) const;
     // Makes the vessel refuse every AttachChild that names it as the child.
     void setRefuseAttach(OBJHANDLE h, bool refuse);
@@ -93,6 +98,11 @@ public:
 
     // Every line written to "Orbiter.log" since this Sim was made.
     const std::vector<std::string> &logLines() const;
+    // Called with every log line as it is written, from now on (an empty observer stops
+    // it); warning marks a line that tells of something the host could not do as asked
+    // (a module, a mesh, an animation's group), which a driver may want to show.
+    using LogObserver = std::function<void(const std::string &line, bool warning)>;
+    void setLogObserver(LogObserver observer);
 
 private:
     std::unique_ptr<World> w_;

@@ -56,6 +56,19 @@ Affine motion(const MGROUP_TRANSFORM &t, double u, double u0)
     }
 }
 
+// The first of the transform's groups in this mesh that is count or above.
+bool firstFrom(const MGROUP_TRANSFORM &t, UINT mesh, std::size_t count, UINT &group)
+{
+    if (t.mesh != mesh || !t.grp)
+        return false;
+    for (UINT i = 0; i < t.ngrp; ++i)
+        if (t.grp[i] >= count) {
+            group = t.grp[i];
+            return true;
+        }
+    return false;
+}
+
 bool moves(const MGROUP_TRANSFORM &t, UINT mesh, UINT group)
 {
     if (t.mesh != mesh || !t.grp)
@@ -113,6 +126,14 @@ Affine AnimationSet::groupTransform(UINT mesh, UINT group) const
         }
     }
     return pose;
+}
+
+bool AnimationSet::groupFrom(UINT mesh, std::size_t count, UINT &group) const
+{
+    for (const auto &c : components_)
+        if (firstFrom(*c->trans, mesh, count, group))
+            return true;
+    return false;
 }
 
 } // namespace standin

@@ -49,6 +49,9 @@ public:
     // Where the animations have moved a group from its pose in the mesh file. The mesh
     // need not exist yet: components may be defined before their mesh is added.
     Affine groupTransform(UINT mesh, UINT group) const;
+    // The first group, counting from count, that a component moves in this mesh; false
+    // when every group it moves is below count.
+    bool groupFrom(UINT mesh, std::size_t count, UINT &group) const;
 
 private:
     // What a component shows now relative to the animation's initial state, in the frame
@@ -58,6 +61,12 @@ private:
     std::vector<Animation> anims_;
     std::vector<std::unique_ptr<AnimationComponent>> components_;
 };
+
+class VesselRecord;
+
+// Logs a warning when an animation of the vessel moves a group that its mesh mesh (loaded,
+// with its groups) does not have; a mesh that could not be read has been logged already.
+void warnMissingGroups(const VesselRecord &rec, UINT mesh);
 
 } // namespace standin
 

@@ -3,6 +3,8 @@
 
 #include "core/Access.h"
 
+#include <string>
+
 UINT VESSEL::CreateAnimation(double initial_state) const
 {
     standin::VesselRecord *rec = standin::recordOf(this);
@@ -14,7 +16,13 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         ANIMATIONCOMPONENT_HANDLE parent) const
 {
     standin::VesselRecord *rec = standin::recordOf(this);
-    return rec ? rec->animations.addComponent(anim, state0, state1, trans, parent) : nullptr;
+    if (!rec)
+        return nullptr;
+    ANIMATIONCOMPONENT_HANDLE c = rec->animations.addComponent(anim, state0, state1, trans, parent);
+    // Components are often defined before their mesh is added: AddMesh checks those.
+    if (c)
+        standin::warnMissingGroups(*rec, trans->mesh);
+    return c;
 }
 
 bool VESSEL::SetAnimation(UINT anim, double state) const
@@ -22,3 +30,18 @@ bool VESSEL::SetAnimation(UINT anim, double state) const
     standin::VesselRecord *rec = standin::recordOf(this);
     return rec && rec->animations.set(anim, state);
 }
+
+namespace standin
+{
+
+void warnMissingGroups(const VesselRecord &rec, UINT mesh)
+{
+    const VesselMesh *m = rec.meshes.get(mesh);
+    UINT group = 0;
+    if (m && m->info.loaded && rec.animations.groupFrom(mesh, m->data.groups.size(), group))
+        warn("Vessel " + rec.name + ": an animation moves group " + std::to_string(group) +
+             " of mesh " + m->info.name + ", which has " + std::to_string(m->data.groups.size()) +
+             " groups");
+}
+
+} // namespace standin

@@ -63,7 +63,7 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
 {
     std::ifstream in(path, std::ios::binary); // the same bytes on every platform
     if (!in) {
-        error = path + ":0: cannot open the class file of \"" + cls + "\"";
+        error = path + ": cannot open the class file of \"" + cls + "\"";
         return false;
     }
     ClassConfig cfg;

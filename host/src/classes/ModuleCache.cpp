@@ -38,7 +38,7 @@ const VesselModule *ModuleCache::get(const std::string &name, std::string &error
         m->version = reinterpret_cast<int (*)()>(dynlib::symbol(lib, "GetModuleVersion"));
         if (m->init) {
             if (!m->exit)
-                log(file + " exports no ovcExit: its vessel objects are never released");
+                warn(file + " exports no ovcExit: its vessel objects are never released");
             e.module = std::move(m);
         } else {
             e.error = file + " exports no ovcInit";

@@ -44,12 +44,14 @@ void makeObject(World &w, VesselRecord &rec, const ClassConfig &cfg)
         if (obj) {
             rec.iface = obj;
             rec.release = m->exit;
+            rec.module_file = m->file;
             return;
         }
         if (m)
             why = m->file + ": ovcInit made no vessel";
-        log("Vessel " + rec.name + " (class " + rec.cls + "): " + why +
-            "; it is a plain vessel of its class file");
+        rec.module_error = why;
+        warn("Vessel " + rec.name + " (class " + rec.cls + "): " + why +
+             "; it is a plain vessel of its class file");
     }
     rec.iface = makePlainVessel(rec.handle, kFlightModel);
     rec.release = releasePlainVessel;

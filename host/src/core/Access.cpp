@@ -27,12 +27,25 @@ CurrentWorldScope::~CurrentWorldScope()
     detail::current_world = previous_;
 }
 
-void log(const std::string &line)
+namespace
+{
+void write(const std::string &line, bool warning)
 {
     if (World *w = currentWorld())
-        w->writeLog(line);
+        w->writeLog(line, warning);
     else
         std::cerr << line << '\n';
+}
+} // namespace
+
+void log(const std::string &line)
+{
+    write(line, false);
+}
+
+void warn(const std::string &line)
+{
+    write(line, true);
 }
 
 } // namespace standin

@@ -36,6 +36,8 @@ inline VesselRecord *recordOf(const VESSEL *v)
 }
 // A line in "Orbiter.log" of the active world.
 void log(const std::string &line);
+// The same, for a line that tells of something the host could not do as asked.
+void warn(const std::string &line);
 
 } // namespace standin
 

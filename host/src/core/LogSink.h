@@ -4,7 +4,9 @@
 #define STANDIN_CORE_LOGSINK_H
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin
@@ -14,19 +16,26 @@ class LogSink
 {
 public:
     explicit LogSink(const std::string &path) : file_(path, std::ios::out | std::ios::trunc) {}
-    void write(const std::string &line)
+    using Observer = std::function<void(const std::string &line, bool warning)>;
+
+    // warning: the line tells of something the host could not do as asked.
+    void write(const std::string &line, bool warning = false)
     {
         lines_.push_back(line);
         if (file_) {
             file_ << line << '\n';
             file_.flush();
         }
+        if (observer_)
+            observer_(line, warning);
     }
+    void observe(Observer observer) { observer_ = std::move(observer); }
     const std::vector<std::string> &lines() const { return lines_; }
 
 private:
     std::ofstream file_;
     std::vector<std::string> lines_;
+    Observer observer_;
 };
 
 } // namespace standin

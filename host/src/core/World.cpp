@@ -147,9 +147,9 @@ AttachPoint *World::point(ATTACHMENTHANDLE h, VesselRecord **owner) const
     return e->point;
 }
 
-void World::writeLog(const std::string &line)
+void World::writeLog(const std::string &line, bool warning)
 {
-    log_->write(line);
+    log_->write(line, warning);
 }
 
 const std::vector<std::string> &World::logLines() const

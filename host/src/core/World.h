@@ -98,7 +98,7 @@ public:
     ScenarioLoad *loading = nullptr;
     mutable void *saving = nullptr;
 
-    void writeLog(const std::string &line);
+    void writeLog(const std::string &line, bool warning = false);
     const std::vector<std::string> &logLines() const;
     // The text of the scenario's BEGIN_DESC section, written back on save.
     std::string description;

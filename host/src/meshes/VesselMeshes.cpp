@@ -1,6 +1,7 @@
 // The VESSEL members that give a vessel its meshes.
 #include "VesselAPI.h"
 
+#include "animation/AnimationSet.h"
 #include "core/Access.h"
 
 UINT VESSEL::AddMesh(const char *meshname, const VECTOR3 *ofs) const
@@ -13,7 +14,8 @@ UINT VESSEL::AddMesh(const char *meshname, const VECTOR3 *ofs) const
     const UINT idx = rec->meshes.add(w->root(), meshname, ofs, error);
     // As the simulator does, a mesh that cannot be read is logged and the vessel flies on.
     if (!error.empty())
-        standin::log("Mesh for " + rec->name + " not loaded: " + error);
+        standin::warn("Mesh for " + rec->name + " not loaded: " + error);
+    standin::warnMissingGroups(*rec, idx);
     return idx;
 }
 

@@ -225,7 +225,7 @@ bool loadScenarioInto(World &w, const std::string &path, std::string &error)
 {
     std::ifstream in(path, std::ios::binary); // the same bytes on every platform
     if (!in) {
-        error = path + ":0: cannot open the scenario file";
+        error = path + ": cannot open the scenario file";
         return false;
     }
     std::vector<std::string> lines;

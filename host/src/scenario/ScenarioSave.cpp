@@ -29,8 +29,8 @@ void ScenarioWriter::item(const char *name, const char *value)
     line += boundedText(value, fits);
     if (line.size() > fits) {
         line.resize(fits);
-        log("Scenario line " + trim(line).substr(0, trim(line).find(' ')) + " cut to " +
-            std::to_string(fits) + " characters");
+        warn("Scenario line " + trim(line).substr(0, trim(line).find(' ')) + " cut to " +
+             std::to_string(fits) + " characters");
     }
     text += line + "\n";
 }

@@ -248,6 +248,14 @@ std::string Sim::vesselClass(OBJHANDLE h) const
     return v ? v->cls : std::string();
 }
 
+std::string Sim::vesselModule(OBJHANDLE h, std::string *why) const
+{
+    VesselRecord *v = w_->find(h);
+    if (why)
+        *why = v ? v->module_error : std::string();
+    return v ? v->module_file : std::string();
+}
+
 bool Sim::isVessel(OBJHANDLE h) const
 {
     return h && w_->find(h);
@@ -299,6 +307,11 @@ const World &Sim::world() const
 const std::vector<std::string> &Sim::logLines() const
 {
     return w_->logLines();
+}
+
+void Sim::setLogObserver(LogObserver observer)
+{
+    w_->sharedLog()->observe(std::move(observer));
 }
 
 } // namespace standin

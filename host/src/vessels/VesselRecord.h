@@ -73,6 +73,9 @@ public:
     std::string name, cls;
     // Releases iface: the module's ovcExit, or the host's own delete.
     void (*release)(VESSEL *) = nullptr;
+    // The file of the module that made iface; empty for a plain vessel, and then why the
+    // module its class names did not make it (empty when the class names none).
+    std::string module_file, module_error;
 
     // Physical definition
     double empty_mass = 0, size = 1;

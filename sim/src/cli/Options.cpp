@@ -1,8 +1,11 @@
 #include "cli/Options.h"
 
+#include "run/Paths.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace sim
 {
@@ -159,6 +162,32 @@ bool setValue(const ValueOption &opt, const char *value, Options &o, std::string
     return false;
 }
 
+// Two outputs named to one file would write over each other.
+bool distinctOutputs(const Options &o, std::string &error)
+{
+    struct Output {
+        const char *option;
+        std::string file;
+    };
+    const Output outputs[] = {
+        {"--save", o.save},
+        {"--csv", o.csv},
+        {"--events", o.events},
+        {"--report", o.report.empty() ? std::string() : o.report + "/index.html"},
+    };
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            const Output &a = outputs[i], &b = outputs[j];
+            if (!a.file.empty() && !b.file.empty() && sameFile(a.file, b.file)) {
+                error =
+                    std::string(a.option) + " and " + b.option + " name one file, '" + a.file + "'";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 const char *helpText()
@@ -207,6 +236,9 @@ Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string
         }
         o.scenario = arg;
         scenarioGiven = true;
+    }
+    if (!distinctOutputs(o, error)) {
+        return Parsed::Error;
     }
     out = o;
     return Parsed::Run;

@@ -5,7 +5,8 @@ namespace sim
 
 std::string Event::text() const
 {
-    return detail.empty() ? event : event + ": " + detail;
+    const std::string what = detail.empty() ? event : event + ": " + detail;
+    return tower.empty() ? what : tower + ": " + what;
 }
 
 double Event::number(const std::string &key, double fallback) const

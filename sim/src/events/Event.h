@@ -16,11 +16,14 @@ struct Event {
     std::string event;
     // Further words for the printed line ("Booster, thrust/weight 1.004"); may be empty.
     std::string detail;
+    // The tower it happened at, when the scenario holds more than one; else empty.
+    std::string tower;
     // Named values for the JSON line and the summary.
     std::vector<std::pair<std::string, std::string>> words;
     std::vector<std::pair<std::string, double>> numbers;
 
-    // "released: Booster, thrust/weight 1.004", or the event alone.
+    // "released: Booster, thrust/weight 1.004", or the event alone; after "Vardon-B: "
+    // when it names its tower.
     std::string text() const;
     // A named value; fallback when there is none.
     double number(const std::string &key, double fallback) const;

@@ -41,14 +41,6 @@ bool changedTo(const Sample &prev, const Sample &cur, Column c, int code)
     return prev.code(c) != code && cur.code(c) == code;
 }
 
-double gap(const Sample &s)
-{
-    const double dx = s[Column::target_x] - s[Column::catch_x];
-    const double dy = s[Column::target_y] - s[Column::catch_y];
-    const double dz = s[Column::target_z] - s[Column::catch_z];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 } // namespace
 
 Event EventDetector::make(const Sample &cur, std::string what) const
@@ -102,7 +94,7 @@ bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, std::vec
         Event e = makeFor(cur, "captured", who);
         if (prev.has(Column::target_y)) {
             // The gap the tower measured: both points as they stood when its step began.
-            const double miss = gap(prev);
+            const double miss = catchGap(prev);
             e.numbers.emplace_back("miss_m", miss);
             e.detail += formatted(
                 e.detail.empty() ? "miss distance %.3f m" : ", miss distance %.3f m", miss);

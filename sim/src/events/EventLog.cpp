@@ -15,6 +15,9 @@ std::string eventJson(const Event &e)
 {
     std::string out = "{\"t\":" + jsonNumber(e.t) + ",\"event\":" + jsonString(e.event) +
                       ",\"text\":" + jsonString(e.text());
+    if (!e.tower.empty()) {
+        out += ",\"tower\":" + jsonString(e.tower);
+    }
     for (const auto &w : e.words) {
         out += "," + jsonString(w.first) + ":" + jsonString(w.second);
     }

@@ -51,6 +51,16 @@ struct Sample {
     int code(Column c) const { return has(c) ? static_cast<int>((*this)[c]) : -1; }
 };
 
+// Between the target's grapple point and the catch point, m; not a number when either is
+// not known.
+inline double catchGap(const Sample &s)
+{
+    const double dx = s[Column::target_x] - s[Column::catch_x];
+    const double dy = s[Column::target_y] - s[Column::catch_y];
+    const double dz = s[Column::target_z] - s[Column::catch_z];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
 } // namespace sim
 
 #endif

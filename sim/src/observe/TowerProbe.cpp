@@ -1,6 +1,7 @@
 #include "observe/TowerProbe.h"
 
 #include "module/vardon.h"
+#include "run/AllocationCount.h"
 
 #include <cstring>
 
@@ -36,6 +37,17 @@ bool startsWithNoCase(const char *text, const char *prefix)
 bool sameNoCase(const std::string &a, const char *b)
 {
     return startsWithNoCase(a.c_str(), b) && a.size() == std::char_traits<char>::length(b);
+}
+
+// Whether the file's name is the given one: the whole text, or after a path separator.
+bool endsWithNoCase(const std::string &path, const char *name)
+{
+    const std::size_t n = std::char_traits<char>::length(name);
+    if (path.size() < n || !sameNoCase(path.substr(path.size() - n), name)) {
+        return false;
+    }
+    return path.size() == n || path[path.size() - n - 1] == '/' ||
+           path[path.size() - n - 1] == '\\';
 }
 
 // The vessel's first parent point whose id begins with the grapple prefix, in its frame.
@@ -89,22 +101,37 @@ void copyName(const char (&from)[VARDON_TEXT_SIZE], char (&to)[VARDON_TEXT_SIZE]
 
 } // namespace
 
-bool TowerProbe::find(std::string &error)
+bool findTowers(const standin::Sim &sim, std::vector<OBJHANDLE> &towers, std::string &error)
 {
-    tower_ = nullptr;
-    const OBJHANDLE focus = sim_.focus();
-    if (focus && sameNoCase(sim_.vesselClass(focus), kTowerClass)) {
-        tower_ = focus;
+    towers.clear();
+    const OBJHANDLE focus = sim.focus();
+    if (focus && sameNoCase(sim.vesselClass(focus), kTowerClass)) {
+        towers.push_back(focus);
     }
-    for (OBJHANDLE h : sim_.vessels()) {
-        if (!tower_ && sameNoCase(sim_.vesselClass(h), kTowerClass)) {
-            tower_ = h;
+    for (OBJHANDLE h : sim.vessels()) {
+        if (h != focus && sameNoCase(sim.vesselClass(h), kTowerClass)) {
+            towers.push_back(h);
         }
     }
-    if (!tower_ || !oapiGetVesselInterface(tower_)) {
-        tower_ = nullptr;
+    if (towers.empty()) {
         error = "the scenario holds no vessel of class vardon";
         return false;
+    }
+    // The record is read through the tower's class: any other object would be misread.
+    for (OBJHANDLE h : towers) {
+        std::string why;
+        const std::string file = sim.vesselModule(h, &why);
+        const std::string name = sim.vesselName(h);
+        if (file.empty()) {
+            error = "the tower's module could not be loaded for " + name + ": " +
+                    (why.empty() ? "its class file names no Module" : why);
+            return false;
+        }
+        if (!endsWithNoCase(file, kModuleFile) || !oapiGetVesselInterface(h)) {
+            error = name + " of class " + kTowerClass + " is driven by " + file +
+                    ", not the tower's module";
+            return false;
+        }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "standin/Sim.h"
 
 #include <string>
+#include <vector>
 
 class vardon;
 
@@ -24,13 +25,20 @@ enum class Depth {
     Full,
 };
 
+// The towers of the scenario, the focus vessel first when it is one, then the others in the
+// list. False, with error set, when there is none, or when one is not the tower module's
+// own object (its module did not load: the host made it a plain vessel).
+bool findTowers(const standin::Sim &sim, std::vector<OBJHANDLE> &towers, std::string &error);
+
 class TowerProbe
 {
 public:
-    explicit TowerProbe(standin::Sim &sim) : sim_(sim) {}
+    // tower: one that findTowers found. Vessel names go into names.
+    TowerProbe(standin::Sim &sim, OBJHANDLE tower, NameBook &names)
+        : sim_(sim), tower_(tower), names_(names)
+    {
+    }
 
-    // Finds the tower: the focus vessel when it is one, else the first in the list.
-    bool find(std::string &error);
     OBJHANDLE tower() const { return tower_; }
 
     // Fills s; before is the sample of the step before, which tells whether catching was
@@ -49,7 +57,7 @@ private:
 
     standin::Sim &sim_;
     OBJHANDLE tower_ = nullptr;
-    NameBook names_;
+    NameBook &names_;
     Followed launcher_, target_, held_;
 };
 

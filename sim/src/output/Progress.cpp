@@ -88,12 +88,13 @@ void Progress::clear()
     }
 }
 
-void Progress::print(const std::string &line)
+void Progress::print(const std::string &line, bool to_err)
 {
     const bool was = shown_;
     clear();
-    std::fprintf(out_, "%s\n", line.c_str());
-    std::fflush(out_);
+    std::FILE *f = to_err ? err_ : out_;
+    std::fprintf(f, "%s\n", line.c_str());
+    std::fflush(f);
     if (was) {
         draw(last_simt_);
     }

@@ -23,8 +23,8 @@ public:
     // Called every step; draws at most a few times a second, once the run has taken long
     // enough to want a bar.
     void update(double simt);
-    // Prints a line to out, keeping the bar below it.
-    void print(const std::string &line);
+    // Prints a line to out (to err when to_err), keeping the bar below it.
+    void print(const std::string &line, bool to_err = false);
     // Removes the bar.
     void finish();
 

@@ -3,6 +3,7 @@
 #include "observe/StatusNames.h"
 #include "output/Formatted.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sim
@@ -20,12 +21,61 @@ std::string when(const Event *e, const char *what)
     return e ? formatted("%s at %.2f s", what, e->t) : formatted("not %s", what);
 }
 
+// Time accelerations closer than this, relative, are one.
+const double kSameWarp = 1e-9;
+// Changes of time acceleration listed one by one, at most.
+const std::size_t kWarpsListed = 12;
+
 const char *orUnknown(const char *status)
 {
     return status ? status : "in an unknown state";
 }
 
 } // namespace
+
+void RunSummary::step(const Sample &cur)
+{
+    const double dt = cur[Column::dt];
+    if (!(dt > 0) || !(step_ > 0)) {
+        return;
+    }
+    const double factor = dt / step_;
+    if (warps_.empty() || std::fabs(factor - warps_.back().factor) > kSameWarp * factor) {
+        warps_.push_back({cur[Column::t] - dt, factor});
+    }
+}
+
+std::vector<std::string> RunSummary::lines(const RunInfo &info, double end_t) const
+{
+    std::vector<std::string> out;
+    out.push_back("Summary");
+    const std::string run = formatted("  run       %.2f s simulated in %ld steps of %g s", end_t,
+                                      info.steps, info.step);
+    const double factor = warps_.empty() ? info.warp : warps_.front().factor;
+    if (warps_.size() <= 1 && factor == 1) {
+        out.push_back(run + ", time acceleration 1");
+    } else if (warps_.size() <= 1) {
+        out.push_back(run + formatted(" at time acceleration %g: each step covered %g s", factor,
+                                      factor * info.step));
+    } else {
+        out.push_back(run + ", time acceleration changing:");
+        const std::size_t shown = std::min(warps_.size(), kWarpsListed);
+        for (std::size_t i = 0; i < shown; ++i) {
+            out.push_back(formatted("            from %.2f s at %g: each step covering %g s",
+                                    warps_[i].t, warps_[i].factor, warps_[i].factor * info.step));
+        }
+        if (shown < warps_.size()) {
+            out.push_back(formatted("            and %lu changes more",
+                                    static_cast<unsigned long>(warps_.size() - shown)));
+        }
+    }
+    out.push_back("  scenario  " + info.scenario);
+    out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));
+    if (!info.stopped.empty()) {
+        out.push_back("  stopped   " + info.stopped);
+    }
+    return out;
+}
 
 void Summary::step(const Sample &prev, const Sample &cur)
 {
@@ -42,17 +92,22 @@ void Summary::step(const Sample &prev, const Sample &cur)
     }
 }
 
-std::vector<std::string> Summary::lines(const RunInfo &info, const std::vector<Event> &events,
-                                        const Sample &last, const NameBook &names) const
+std::vector<std::string> Summary::lines(const std::vector<Event> &all, const Sample &last,
+                                        const NameBook &names, const std::string &tower) const
 {
+    std::vector<Event> mine;
+    if (!tower.empty()) {
+        for (const Event &e : all) {
+            if (e.tower == tower) {
+                mine.push_back(e);
+            }
+        }
+    }
+    const std::vector<Event> &events = tower.empty() ? all : mine;
     std::vector<std::string> out;
-    out.push_back("Summary");
-    out.push_back(
-        formatted("  run       %.2f s simulated in %ld steps of %g s, time acceleration %g",
-                  last[Column::t], info.steps, info.step, info.warp));
-    out.push_back("  scenario  " + info.scenario);
-    out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));
-
+    if (!tower.empty()) {
+        out.push_back("  " + tower);
+    }
     const Event *held = firstEvent(events, "held");
     const Event *released = firstEvent(events, "released");
     if (held) {

@@ -15,16 +15,39 @@ struct RunInfo {
     std::string scenario, script;
     double step = 0, warp = 1;
     long steps = 0;
+    // Where the run stopped early, and why; empty when it ran to its end.
+    std::string stopped;
 };
 
+// The run's own lines: its length, its steps and the time acceleration they ran at.
+class RunSummary
+{
+public:
+    // step: the step length the run was asked for, s.
+    explicit RunSummary(double step) : step_(step) {}
+    // Called for every step with the sample after it.
+    void step(const Sample &cur);
+    std::vector<std::string> lines(const RunInfo &info, double end_t) const;
+
+private:
+    struct Warp {
+        double t, factor;
+    };
+    // Every change of time acceleration seen, the first at the first step.
+    std::vector<Warp> warps_;
+    double step_ = 0;
+};
+
+// What one tower did: its launch, its catch and its state at the end.
 class Summary
 {
 public:
     // Called for every step with the samples before and after it.
     void step(const Sample &prev, const Sample &cur);
 
-    std::vector<std::string> lines(const RunInfo &info, const std::vector<Event> &events,
-                                   const Sample &last, const NameBook &names) const;
+    // events: those of the run; only those at this tower count when tower is not empty.
+    std::vector<std::string> lines(const std::vector<Event> &events, const Sample &last,
+                                   const NameBook &names, const std::string &tower) const;
 
 private:
     // The carriage's fastest motion so far, m/s, and the vent puffs begun.

@@ -53,11 +53,6 @@ Pilot::Pilot(standin::Sim &sim, const Script &script, const std::string &root, O
 {
 }
 
-double Pilot::lastTime() const
-{
-    return script_.actions.empty() ? 0.0 : script_.actions.back().t;
-}
-
 bool Pilot::act(double simt, bool &ran, std::string &error)
 {
     ran = false;
@@ -158,7 +153,8 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
                           [](const standin::HudText &t) { return !t.host; }));
         detail = shot.hud.drawn
                      ? count(own, "line", "lines") + " from " + sim_.vesselName(sim_.focus())
-                     : "no focus vessel to draw for";
+                 : a.mode == HUD_NONE ? "mode 0 is no HUD: nothing drawn"
+                                      : "no focus vessel to draw for";
         record_.huds.push_back(shot);
         return true;
     }

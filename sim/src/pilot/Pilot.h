@@ -30,8 +30,6 @@ public:
     // Sets the throttles of ramps and guided vessels for the coming step.
     void fly(double simt);
     bool ended() const { return ended_; }
-    // Time of the last action, 0 for an empty script.
-    double lastTime() const;
 
 private:
     struct Ramp {

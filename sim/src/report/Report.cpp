@@ -6,6 +6,7 @@
 #include "report/Base64.h"
 #include "report/SvgPlot.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -77,6 +78,11 @@ const std::vector<PlotSpec> &plotSpecs()
     return specs;
 }
 
+// The closing plot: from this far between the grapple point and the catch point, m, to
+// this long after the capture, s.
+const double kClosingFrom_m = 10, kClosingAfter_s = 2;
+const char kClosingTitle[] = "Closing in: the last metres before the capture";
+
 // Events marked on every plot.
 const char *const kMarked[] = {"held", "released", "catch on", "captured", "catch complete"};
 
@@ -98,13 +104,58 @@ const char kCheck[] =
     "var pics=0;document.querySelectorAll('img.picture').forEach(function(i){"
     "if(i.complete&&i.naturalWidth>0)pics++;});"
     "document.body.setAttribute('data-plots-drawn',plots);"
-    "document.body.setAttribute('data-pictures-shown',pics);});";
+    "document.body.setAttribute('data-pictures-shown',pics);"
+    // Per picture: the mean brightness of its top tenth (the sky), and its bright pixels.
+    "var sky=[],lit=[];document.querySelectorAll('img.picture').forEach(function(i){"
+    "var c=document.createElement('canvas');c.width=i.naturalWidth;c.height=i.naturalHeight;"
+    "var g=c.getContext('2d');g.drawImage(i,0,0);"
+    "var d=g.getImageData(0,0,c.width,c.height).data,top=Math.floor(c.height/10)*c.width;"
+    "var s=0,b=0;for(var p=0;p<d.length;p+=4){var l=(d[p]+d[p+1]+d[p+2])/3;"
+    "if(p/4<top)s+=l;if(l>200)b++;}sky.push(Math.round(s/Math.max(top,1)));lit.push(b);});"
+    "document.body.setAttribute('data-picture-sky',sky.join(' '));"
+    "document.body.setAttribute('data-picture-lit',lit.join(' '));});";
 
 std::string colour(DWORD bgr)
 {
     return formatted("#%02x%02x%02x", static_cast<unsigned>(bgr & 0xFF),
                      static_cast<unsigned>(bgr >> 8 & 0xFF),
                      static_cast<unsigned>(bgr >> 16 & 0xFF));
+}
+
+// The last metres before a capture on a scale of their own: from where the grapple point
+// was last this far from the catch point, to a little after the capture.
+std::string closing(const ReportInput &in, const std::vector<PlotMark> &marks)
+{
+    const Event *captured = firstEvent(in.events, "captured");
+    const std::vector<Sample> &samples = in.record.samples;
+    if (!captured || samples.empty()) {
+        return std::string();
+    }
+    double t0 = samples.front()[Column::t];
+    for (const Sample &sample : samples) {
+        const double t = sample[Column::t];
+        if (t <= captured->t && catchGap(sample) > kClosingFrom_m) {
+            t0 = t;
+        }
+    }
+    const double t1 = captured->t + kClosingAfter_s;
+    Plot p;
+    p.title = kClosingTitle;
+    p.unit = "m";
+    p.marks = marks;
+    PlotSeries above{"grapple point above the catch point", "#d62728", {}, {}, false};
+    PlotSeries apart{"distance between them", "#1f77b4", {}, {}, false};
+    for (const Sample &sample : samples) {
+        const double t = sample[Column::t];
+        if (t >= t0 && t <= t1) {
+            above.t.push_back(t);
+            above.y.push_back(sample[Column::target_y] - sample[Column::catch_y]);
+            apart.t.push_back(t);
+            apart.y.push_back(catchGap(sample));
+        }
+    }
+    p.series = {above, apart};
+    return "<h3>" + htmlText(kClosingTitle) + "</h3>\n" + svgPlot(p, t1, t0);
 }
 
 std::string plots(const ReportInput &in)
@@ -137,6 +188,9 @@ std::string plots(const ReportInput &in)
             p.series.push_back(std::move(series));
         }
         out += "<h3>" + htmlText(spec.title) + "</h3>\n" + svgPlot(p, t_end);
+        if (spec.series.front().column == Column::catch_y) {
+            out += closing(in, marks);
+        }
     }
     return out;
 }
@@ -183,19 +237,35 @@ std::string hudShots(const std::vector<HudShot> &huds)
     return out;
 }
 
-std::string pictures(const std::vector<Picture> &pics)
+std::string pictures(const Record &record)
 {
-    if (pics.empty()) {
-        return "<p>No drawings: the run reached none of the hold, the release and the "
-               "capture.</p>\n";
+    if (record.pictures.empty()) {
+        return record.picture_note.empty()
+                   ? "<p>No drawings: the run reached none of the hold, the release and the "
+                     "capture.</p>\n"
+                   : "<p>No drawings: " + htmlText(record.picture_note) + ".</p>\n";
     }
     std::string out;
-    for (const Picture &p : pics) {
-        out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(p.label) +
+    for (const Picture &p : record.pictures) {
+        const std::string label = p.tower.empty() ? p.label : p.tower + ": " + p.label;
+        out += "<figure><img class=\"picture\" alt=\"the tower at " + htmlText(label) +
                "\" src=\"data:image/png;base64," + base64(p.png) + "\"><figcaption>" +
-               htmlText(p.label) + " at " + formatted("%.2f", p.t) + " s</figcaption></figure>\n";
+               htmlText(label) + " at " + formatted("%.2f", p.t) + " s</figcaption></figure>\n";
     }
     return out;
+}
+
+std::string hostWarnings(const std::vector<std::string> &warnings)
+{
+    if (warnings.empty()) {
+        return std::string();
+    }
+    std::string text;
+    for (const std::string &w : warnings) {
+        text += w + "\n";
+    }
+    return "<h2>What the host could not do</h2>\n<pre class=\"warnings\">" + htmlText(text) +
+           "</pre>\n";
 }
 
 } // namespace
@@ -209,10 +279,10 @@ std::string reportHtml(const ReportInput &in)
     return std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                        "<title>vardon-sim report</title><style>") +
            kStyle + "</style></head>\n<body>\n<h1>vardon-sim: " + htmlText(in.info.scenario) +
-           "</h1>\n<pre>" + htmlText(summary) + "</pre>\n<h2>Over time</h2>\n" + plots(in) +
-           "<h2>Events</h2>\n" + eventTable(in.events) + "<h2>HUD</h2>\n" +
-           hudShots(in.record.huds) + "<h2>The tower</h2>\n" + pictures(in.record.pictures) +
-           "<script>" + kCheck + "</script>\n</body></html>\n";
+           "</h1>\n<pre>" + htmlText(summary) + "</pre>\n" + hostWarnings(in.record.host_warnings) +
+           "<h2>Over time</h2>\n" + plots(in) + "<h2>Events</h2>\n" + eventTable(in.events) +
+           "<h2>HUD</h2>\n" + hudShots(in.record.huds) + "<h2>The tower</h2>\n" +
+           pictures(in.record) + "<script>" + kCheck + "</script>\n</body></html>\n";
 }
 
 bool writeReport(const std::string &dir, const ReportInput &in, std::string &error)

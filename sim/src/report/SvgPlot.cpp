@@ -150,7 +150,7 @@ std::string axes(const Scale &x, const Scale &y, const std::string &unit)
                tickLabel(v, ys) + "</text>\n";
     }
     const double xs = niceStep(x.hi - x.lo);
-    for (double v = 0; v <= x.hi; v += xs) {
+    for (double v = std::ceil(x.lo / xs) * xs; v <= x.hi; v += xs) {
         const double px = kLeft + x(v) * plotW();
         out += "<line x1=\"" + num(px) + "\" x2=\"" + num(px) + "\" y1=\"" + num(kTop + plotH()) +
                "\" y2=\"" + num(kTop + plotH() + 5) + "\" stroke=\"#999\"/>\n";
@@ -166,9 +166,9 @@ std::string axes(const Scale &x, const Scale &y, const std::string &unit)
 
 } // namespace
 
-std::string svgPlot(const Plot &plot, double t_end)
+std::string svgPlot(const Plot &plot, double t_end, double t_start)
 {
-    const Scale x{0, t_end > 0 ? t_end : 1};
+    const Scale x{t_start, t_end > t_start ? t_end : t_start + 1};
     const Scale y = valueRange(plot);
     std::string out = "<svg class=\"plot\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       num(kWidth) + "\" height=\"" + num(kHeight) + "\" viewBox=\"0 0 " +
@@ -177,6 +177,9 @@ std::string svgPlot(const Plot &plot, double t_end)
     out += "<title>" + htmlText(plot.title) + "</title>\n";
     out += axes(x, y, plot.unit);
     for (const PlotMark &m : plot.marks) {
+        if (m.t < x.lo || m.t > x.hi) {
+            continue;
+        }
         const double px = kLeft + x(m.t) * plotW();
         out += "<line x1=\"" + num(px) + "\" x2=\"" + num(px) + "\" y1=\"" + num(kTop) +
                "\" y2=\"" + num(kTop + plotH()) + "\" stroke=\"#888\" stroke-dasharray=\"3,3\"/>\n";

@@ -30,9 +30,9 @@ struct Plot {
     std::vector<PlotMark> marks;
 };
 
-// The plot over [0, t_end] seconds. Long series are thinned to a few points per pixel,
-// keeping each stretch's lowest and highest values.
-std::string svgPlot(const Plot &plot, double t_end);
+// The plot over [t_start, t_end] seconds. Long series are thinned to a few points per
+// pixel, keeping each stretch's lowest and highest values.
+std::string svgPlot(const Plot &plot, double t_end, double t_start = 0);
 
 } // namespace sim
 

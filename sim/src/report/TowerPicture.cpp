@@ -6,6 +6,9 @@
 #include "Render.h"
 
 #include "Orbitersdk.h"
+
+#include <algorithm>
+#include <cmath>
 #endif
 
 namespace sim
@@ -19,27 +22,76 @@ namespace
 // Picture size, pixels.
 const int kPictureWidth = 420, kPictureHeight = 520;
 
-// Where each moment is seen from: the launcher on the mount from the front quarter, a
-// caught vessel from the front, where it hangs beside the tower rather than before it.
-struct Shot {
-    const char *moment;
-    towerrender::Camera camera;
-};
-const Shot kShots[] = {
-    {"captured", {{20, 115, 190}, {6, 100, -12}, {0, 1, 0}, 50}},
-};
+// A capture is seen close up, from the front quarter: the camera this far from the catch
+// point, m, looking at a point this far below it (the held vessel hangs there), m.
+const VECTOR3 kCloseEye_m = {{-8, 6, 42}};
+const double kCloseLookBelow_m = 6;
+const double kCloseFov_deg = 40;
+const char kCloseMoment[] = "captured";
 const char kDefaultView[] = "overview";
 
-const towerrender::Camera *cameraFor(const std::string &moment)
+// The sun this far below the horizon or more makes it night, radians.
+const double kNightBelow_rad = 0.0;
+// Markers of the lamps that are on, m: a floodlight's lamp and the least size of a beacon.
+const double kLampGlow_m = 0.6, kLeastBeaconGlow_m = 0.8;
+
+bool cameraFor(const std::string &moment, const VECTOR3 *catch_point, towerrender::Camera &out)
 {
-    for (const Shot &s : kShots) {
-        if (moment == s.moment) {
-            return &s.camera;
-        }
+    if (moment == kCloseMoment && catch_point) {
+        const VECTOR3 &p = *catch_point;
+        out.target = {p.x, p.y - kCloseLookBelow_m, p.z};
+        out.eye = {p.x + kCloseEye_m.x, p.y + kCloseEye_m.y, p.z + kCloseEye_m.z};
+        out.up = {0, 1, 0};
+        out.fov_deg = kCloseFov_deg;
+        return true;
     }
     const towerrender::View *view = towerrender::FindView(kDefaultView);
-    return view ? &view->camera : nullptr;
+    if (view) {
+        out = view->camera;
+    }
+    return view != nullptr;
 }
+
+towerrender::Rgb rgb(float r, float g, float b)
+{
+    return {r, g, b};
+}
+
+// The lamps of the tower that are on, and whether the sun has set at its place.
+towerrender::Scene sceneAt(const standin::Sim &sim, OBJHANDLE tower, const VESSEL &tw,
+                           std::vector<towerrender::Triangle> &tris)
+{
+    towerrender::Scene scene;
+    VECTOR3 own, fromSun, local;
+    tw.GetGlobalPos(own);
+    tw.GetRelativePos(sim.sun(), fromSun);
+    tw.Global2Local(_V(own.x - fromSun.x, own.y - fromSun.y, own.z - fromSun.z), local);
+    const double distance = std::sqrt(local.x * local.x + local.y * local.y + local.z * local.z);
+    scene.night = distance > 0 && std::asin(local.y / distance) < -kNightBelow_rad;
+    for (const standin::SpotLightInfo &l : standin::spotLights(sim, tower)) {
+        if (!l.active) {
+            continue;
+        }
+        towerrender::Lamp lamp;
+        lamp.pos = {l.pos.x, l.pos.y, l.pos.z};
+        lamp.dir = towermesh::Unit({l.dir.x, l.dir.y, l.dir.z});
+        lamp.colour = rgb(l.diffuse.r, l.diffuse.g, l.diffuse.b);
+        lamp.range_m = l.range;
+        lamp.half_angle_rad = l.penumbra / 2;
+        scene.lamps.push_back(lamp);
+        towerrender::AddGlow(tris, lamp.pos, kLampGlow_m, lamp.colour);
+    }
+    for (const standin::BeaconInfo &b : standin::beacons(sim, tower)) {
+        if (b.active) {
+            towerrender::AddGlow(tris, {b.pos.x, b.pos.y, b.pos.z},
+                                 std::max(b.size, kLeastBeaconGlow_m),
+                                 rgb(static_cast<float>(b.col.x), static_cast<float>(b.col.y),
+                                     static_cast<float>(b.col.z)));
+        }
+    }
+    return scene;
+}
+
 // Other vessels within this distance of the tower are drawn as plain upright boxes (they
 // have no mesh of their own), m.
 const double kNearby_m = 600;
@@ -79,16 +131,20 @@ void addVessel(const VESSEL &tower, const VESSEL &v, double size,
 
 } // namespace
 
-bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, std::string &png)
+bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment,
+               const VECTOR3 *catch_point, std::string &png, std::string &why)
 {
     standin::Mesh mesh;
-    const towerrender::Camera *camera = cameraFor(moment);
+    towerrender::Camera camera;
     const VESSEL *tw = oapiGetVesselInterface(tower);
-    if (!camera || !tw || !standin::animatedMesh(sim, tower, 0, mesh) || mesh.groups.empty()) {
+    if (!cameraFor(moment, catch_point, camera) || !tw ||
+        !standin::animatedMesh(sim, tower, 0, mesh) || mesh.groups.empty()) {
+        why = "the tower's mesh was not loaded (the host's warnings say why)";
         return false;
     }
     std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
     towerrender::AddGround(tris);
+    const towerrender::Scene scene = sceneAt(sim, tower, *tw, tris);
     for (OBJHANDLE h : sim.vessels()) {
         standin::VesselInfo info;
         const VESSEL *v = h != tower ? oapiGetVesselInterface(h) : nullptr;
@@ -101,7 +157,7 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, st
         }
     }
     const towerrender::Image image =
-        towerrender::Render(tris, *camera, kPictureWidth, kPictureHeight);
+        towerrender::Render(tris, camera, kPictureWidth, kPictureHeight, scene);
     const std::vector<std::uint8_t> bytes = towerrender::EncodePng(image);
     png.assign(bytes.begin(), bytes.end());
     return !png.empty();
@@ -109,8 +165,10 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment, st
 
 #else
 
-bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, std::string &)
+bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, const VECTOR3 *, std::string &,
+               std::string &why)
 {
+    why = "this build of vardon-sim has no drawing library";
     return false;
 }
 

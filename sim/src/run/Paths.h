@@ -12,6 +12,10 @@ namespace sim
 std::string scenarioPath(const std::string &root, const std::string &given);
 // The .pilot file beside a scenario, or "" when there is none.
 std::string scriptBeside(const std::string &scenario);
+// When root is not a simulator folder (no Config/Vessels in it), how to name one; else "".
+std::string rootHint(const std::string &root);
+// Whether two paths name one file, as far as the file system can tell before either exists.
+bool sameFile(const std::string &a, const std::string &b);
 
 } // namespace sim
 

@@ -22,12 +22,18 @@ struct HudShot {
 struct Picture {
     double t = 0;
     std::string label;
+    // The tower drawn, when the scenario holds more than one; else empty.
+    std::string tower;
     std::string png;
 };
 
 struct Record {
     std::vector<HudShot> huds;
     std::vector<Picture> pictures;
+    // Why a moment could not be drawn, when one could not.
+    std::string picture_note;
+    // What the host logged as going wrong, as it was printed.
+    std::vector<std::string> host_warnings;
     // Every step's sample, kept only when a report is to be written.
     std::vector<Sample> samples;
 };

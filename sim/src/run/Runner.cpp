@@ -1,21 +1,24 @@
 #include "run/Runner.h"
 
-#include "events/EventDetector.h"
 #include "events/EventLog.h"
 #include "observe/TowerProbe.h"
 #include "output/CsvWriter.h"
+#include "output/Formatted.h"
 #include "output/Progress.h"
 #include "output/Summary.h"
 #include "pilot/Pilot.h"
 #include "report/Report.h"
-#include "report/TowerPicture.h"
 #include "run/AllocationCount.h"
+#include "run/EndTime.h"
 #include "run/Paths.h"
+#include "run/TowerWatch.h"
 #include "script/Script.h"
 
 #include "standin/Sim.h"
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
 namespace sim
@@ -24,58 +27,27 @@ namespace sim
 namespace
 {
 
-// A script without an end runs on this long after its last line, seconds.
-const double kAfterLastAction_s = 10.0;
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
-
-// Moments of a run that the report shows as drawings of the tower.
-const char *const kPictured[] = {"held", "released", "captured"};
-
 std::uint64_t allocations()
 {
     return g_heap_allocations.load(std::memory_order_relaxed);
 }
 
-bool pictured(const Event &e, const Record &record)
+// Names the outputs a stopped run has written all the same.
+std::string writtenAnyway(const Options &o)
 {
-    for (const char *what : kPictured) {
-        if (e.event == what) {
-            for (const Picture &p : record.pictures) {
-                if (p.label == what) {
-                    return false;
-                }
-            }
-            return true;
-        }
-    }
-    return false;
+    const char *what = !o.save.empty() && !o.report.empty() ? "the scenario and the report"
+                       : !o.save.empty()                    ? "the scenario"
+                       : !o.report.empty()                  ? "the report"
+                                                            : nullptr;
+    return what ? std::string(": ") + what + " show it there" : std::string();
 }
 
-struct Watch {
-    TowerProbe &probe;
-    EventDetector &detector;
-    EventLog &log;
+// Stops the host's log lines from reaching the run once it is over.
+struct LogObserved {
     standin::Sim &sim;
-    Record &record;
-    bool pictures;
-    std::vector<Event> fresh;
-
-    // Logs what happened between prev and cur, and draws the tower at its main moments.
-    void see(const Sample &prev, const Sample &cur)
-    {
-        fresh.clear();
-        detector.detect(prev, cur, fresh);
-        for (const Event &e : fresh) {
-            log.add(e);
-            Picture p;
-            if (pictures && pictured(e, record) && drawTower(sim, probe.tower(), e.event, p.png)) {
-                p.t = e.t;
-                p.label = e.event;
-                record.pictures.push_back(p);
-            }
-        }
-    }
+    ~LogObserved() { sim.setLogObserver(nullptr); }
 };
 
 } // namespace
@@ -89,32 +61,52 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (!scriptPath.empty() && !loadScript(scriptPath, script, r.error)) {
         return r;
     }
+    Progress progress(out, err, o.progress && !o.quiet);
     standin::Sim sim(o.root);
+    // What the host could not do (a module, a mesh) is the user's to know, not only the log's.
+    sim.setLogObserver([&r, &progress](const std::string &line, bool warning) {
+        if (warning) {
+            r.record.host_warnings.push_back(line);
+            progress.print("host: " + line, true);
+        }
+    });
+    const LogObserved observed{sim};
     sim.seed(o.seed);
     if (!sim.loadScenario(scenario, &r.error)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(scenario, ec)) {
+            r.error += rootHint(o.root);
+        }
         return r;
     }
     sim.setTimeAcceleration(o.warp);
-    TowerProbe probe(sim);
-    if (!probe.find(r.error)) {
+    std::vector<OBJHANDLE> towers;
+    if (!findTowers(sim, towers, r.error)) {
         r.error = scenario + ": " + r.error;
         return r;
     }
 
-    Progress progress(out, err, o.progress && !o.quiet);
     EventLog log(o.quiet ? nullptr : &progress);
+    NameBook names;
+    std::vector<std::unique_ptr<TowerWatch>> watches;
+    for (OBJHANDLE h : towers) {
+        watches.push_back(std::make_unique<TowerWatch>(
+            sim, h, names, towers.size() > 1 ? sim.vesselName(h) : std::string()));
+    }
+    // The timeline, the report and the pilot's guidance follow the first: the focus.
+    TowerWatch &main = *watches.front();
+    Pilot pilot(sim, script, o.root, main.tower(), log, r.record, o.end < 0);
+    const double end = runEnd(o, script);
+    if (!reachable(end, o, script, r.error)) {
+        return r;
+    }
     CsvWriter csv;
     if ((!o.events.empty() && !log.openJson(o.events, r.error)) ||
         (!o.csv.empty() && !csv.open(o.csv, r.error))) {
         return r;
     }
-    Pilot pilot(sim, script, o.root, probe.tower(), log, r.record, o.end < 0);
-    EventDetector detector(probe.names());
-    Watch watch{probe, detector, log, sim, r.record, !o.report.empty(), {}};
-    Summary summary;
-    const double end = o.end >= 0        ? o.end
-                       : script.end >= 0 ? script.end
-                                         : pilot.lastTime() + kAfterLastAction_s;
+    RunSummary runSummary(o.step);
+    Record *pictures = o.report.empty() ? nullptr : &r.record;
 
     // The run's last sample, and every one that is written, is read in full; the others
     // only as far as the events read them.
@@ -124,10 +116,14 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
                    ? Depth::Full
                    : Depth::Events;
     };
-    // Two samples by turns, the one of the step before and the one after it.
-    Sample samples[2];
-    Sample *prev = &samples[0], *cur = &samples[1];
-    probe.sample(*prev, *cur, Depth::Full);
+    const auto lookAll = [&](Depth d, bool stepped) {
+        for (auto &w : watches) {
+            w->look(d, stepped, log, pictures);
+        }
+    };
+    for (auto &w : watches) {
+        w->start();
+    }
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
     // Only this run's look-ups: the count is the process's, and others may have run before.
@@ -144,12 +140,17 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         }
         if (ran) {
             // What the actions did is seen before the next step, and read in full.
-            probe.sample(*cur, *prev, Depth::Full);
-            watch.see(*prev, *cur);
-            std::swap(prev, cur);
+            lookAll(Depth::Full, false);
             if (pilot.ended()) {
                 break;
             }
+        }
+        if (r.steps >= kMostSteps) {
+            r.error = formatted("the run took %.0f steps without reaching its end at %g s: the "
+                                "time acceleration the script set is too low for it",
+                                kMostSteps, end);
+            failed = true;
+            break;
         }
         pilot.fly(sim.simt());
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
@@ -159,18 +160,17 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         r.module_own_allocations += g_module_own_allocations.load() - own0;
         r.module_host_allocations += g_module_host_allocations.load() - host0;
         ++r.steps;
-        probe.sample(*cur, *prev, depth(r.steps));
-        watch.see(*prev, *cur);
-        summary.step(*prev, *cur);
+        lookAll(depth(r.steps), true);
+        const Sample &now = main.now();
+        runSummary.step(now);
         if (r.steps % o.every == 0) {
-            csv.row(*cur);
+            csv.row(now);
         }
         if (!o.report.empty()) {
-            r.record.samples.push_back(*cur);
+            r.record.samples.push_back(now);
         }
-        std::swap(prev, cur);
         progress.update(sim.simt());
-        if (!prev->present) {
+        if (!now.present) {
             progress.print("The tower has gone from the world; the run stops.");
             break;
         }
@@ -183,23 +183,29 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
                1e-9 * static_cast<double>(g_attribution_ns.load() - attribution_before);
     progress.finish();
-    r.last = *prev;
-    r.names = probe.names();
+    r.last = main.now();
+    r.names = names;
     r.events = log.events();
 
     std::string closing;
     if (!csv.close(closing) || !log.close(closing)) {
-        r.error = r.error.empty() ? closing : r.error;
-        failed = true;
-    }
-    if (failed) {
+        r.error = failed ? r.error : closing;
         return r;
     }
+    // A run the script stopped still writes what was asked for, as it stood then.
+    const std::string stopped =
+        failed ? formatted("at %.2f s by ", sim.simt()) + r.error : std::string();
+    const std::string scriptError = r.error;
     if (!o.save.empty() && !sim.saveScenario(o.save, &r.error)) {
+        r.error = failed ? scriptError + "; and " + r.error : r.error;
         return r;
     }
-    RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps};
-    r.summary = summary.lines(info, r.events, r.last, r.names);
+    RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps, stopped};
+    r.summary = runSummary.lines(info, r.last[Column::t]);
+    for (const auto &w : watches) {
+        const std::vector<std::string> lines = w->summary(r.events, names);
+        r.summary.insert(r.summary.end(), lines.begin(), lines.end());
+    }
     if (!o.quiet) {
         std::fputc('\n', out);
         for (const std::string &line : r.summary) {
@@ -209,8 +215,14 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (!o.report.empty()) {
         ReportInput in{info, r.events, r.record, r.summary};
         if (!writeReport(o.report, in, r.error)) {
+            r.error = failed ? scriptError + "; and " + r.error : r.error;
             return r;
         }
+    }
+    if (failed) {
+        r.error = scriptError + formatted("; the run stopped at %.2f s", r.last[Column::t]) +
+                  writtenAnyway(o);
+        return r;
     }
     r.status = 0;
     return r;
