@@ -30,8 +30,9 @@ UINT claw_link_a_minus_groups[] = {24};
 UINT claw_link_b_minus_groups[] = {25, 39, 41};
 UINT qda_ram_swing_groups[] = {11};
 UINT qda_ram_stroke_groups[] = {10};
-// The slew carries the arms only; it moves no group of its own.
-UINT *const slew_groups = nullptr;
+// The slew carries the arms only; it moves no group of its own. Its list is empty but not
+// null: the simulator turns the whole mesh with a transform whose list is null.
+UINT slew_groups[1] = {};
 constexpr UINT slew_group_count = 0;
 
 // Slots of the owned transforms.

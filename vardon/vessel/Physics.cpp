@@ -15,9 +15,11 @@ const VECTOR3 camera_offset_m = {{-5, 120, -20}};
 const char mesh_name[] = "quellin/vardon";
 
 // Feet on a circle of 50 m under the tower origin, 0.5 m below it: stiff (N/m) and strongly
-// damped (N s/m), so the tower stays where the scenario puts it.
-constexpr double foot_stiffness = 1e6;
-constexpr double foot_damping = 1e6;
+// damped (N s/m), so the tower stays where the scenario puts it. The simulator presses each
+// foot in by its share of the weight over its stiffness: 3.3 mm here (softer feet of 1e6 N/m
+// would sink the tower's base 3.27 m into the ground).
+constexpr double foot_stiffness = 1e9;
+constexpr double foot_damping = 3e7;
 constexpr double foot_friction = 0.7;
 const TOUCHDOWNVTX touchdown[] = {
     {{{0, -0.5, 50}}, foot_stiffness, foot_damping, foot_friction, foot_friction},

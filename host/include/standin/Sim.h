@@ -87,6 +87,10 @@ public:
     void setRefuseAttachPoint(ATTACHMENTHANDLE point, bool refuse);
     // Main engine throttle of a vessel defined by its cfg (0..1).
     void setThrottle(OBJHANDLE h, double level);
+    // Particle streams as the user's settings and the graphics client allow them: while
+    // off, AddParticleStream makes nothing and returns null. On at the start; kept by
+    // scenario loads.
+    void setParticleStreams(bool on);
     double throttle(OBJHANDLE h) const;
 
     // Bodies

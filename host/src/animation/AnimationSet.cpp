@@ -69,10 +69,13 @@ bool firstFrom(const MGROUP_TRANSFORM &t, UINT mesh, std::size_t count, UINT &gr
     return false;
 }
 
+// A transform without a group list moves its whole mesh; an empty list moves no group.
 bool moves(const MGROUP_TRANSFORM &t, UINT mesh, UINT group)
 {
-    if (t.mesh != mesh || !t.grp)
+    if (t.mesh != mesh)
         return false;
+    if (!t.grp)
+        return true;
     return std::find(t.grp, t.grp + t.ngrp, group) != t.grp + t.ngrp;
 }
 

@@ -7,17 +7,20 @@
 #include "core/Access.h"
 #include "core/World.h"
 #include "math/Vec.h"
+#include "text/Text.h"
 #include "vessels/Motion.h"
 #include "vessels/PlainVessel.h"
 #include "vessels/VesselRecord.h"
+
+#include <algorithm>
 
 namespace standin
 {
 
 namespace
 {
-constexpr int kFlightModel = 1;         // realistic
-constexpr double kDefaultIsp_ms = 3000; // a chemical engine's exhaust speed
+constexpr int kFlightModel = 1;        // realistic
+constexpr double kDefaultIsp_ms = 5e4; // the simulator's, for a class without Isp
 
 // Numbers of a key straight into a vector.
 void readVector(const ClassConfig &cfg, const char *key, VECTOR3 &out)
@@ -69,20 +72,28 @@ void applyClassKeys(World &w, VesselRecord &rec, const ClassConfig &cfg)
     readVector(cfg, "Inertia", rec.pmi);
     readVector(cfg, "RotResistance", rec.rot_drag);
     readVector(cfg, "CameraOffset", rec.camera_offset);
+    // The class's tanks come first, the main engine feeds from the first: PropellantResource1
+    // (size in kg, then an optional efficiency), or else the older MaxFuel. An engine
+    // without a tank gives no thrust.
     MainEngine &e = rec.engine;
-    readScalar(cfg, "MaxMainThrust", e.max_thrust_n);
-    VECTOR3 dir = e.dir;
-    readVector(cfg, "MainThrustDir", dir);
-    // A zero direction says nothing: the engine keeps pushing along +z.
-    if (length(dir) > 0)
-        e.dir = unitOrZero(dir);
+    double tank[2] = {0, 1};
+    bool finite;
+    const std::string *first = cfg.find("PropellantResource1");
+    if (first && leadingNumbers(*first, tank, 2, finite) > 0 && finite) {
+        e.has_tank = true;
+    } else if (!first && cfg.numbers("MaxFuel", tank, 1)) {
+        e.has_tank = true;
+        tank[1] = 1;
+    }
+    if (e.has_tank) {
+        e.capacity_kg = e.propellant_kg = std::max(0.0, tank[0]);
+        e.efficiency = tank[1];
+    }
     e.isp_ms = kDefaultIsp_ms;
     readScalar(cfg, "Isp", e.isp_ms);
-    double fuel = 0;
-    if (cfg.numbers("FuelMass", &fuel, 1) && fuel > 0) {
-        e.has_tank = true;
-        e.capacity_kg = e.propellant_kg = fuel;
-    }
+    readScalar(cfg, "MaxMainThrust", e.max_thrust_n);
+    if (!(e.max_thrust_n > 0) && cfg.numbers("MaxHoverThrust", &e.max_thrust_n, 1))
+        e.dir = vec(0, 1, 0);
     for (const CfgAttachment &a : cfg.attachments)
         addPoint(w, rec, a.toparent, a.pos, a.dir, a.rot, a.id.c_str(), false);
     const std::string *mesh = cfg.find("MeshName");
@@ -107,10 +118,15 @@ VesselRecord *makeVessel(World &w, const std::string &name, const std::string &c
 
 void settleVessel(World &w, VesselRecord &v)
 {
-    if (v.landed && !v.alt_given)
-        v.alt = standingHeight(v);
-    if (v.landed)
-        pin(w, v);
+    if (!v.landed)
+        return;
+    if (v.arot_set) {
+        v.surf_rot = transpose(horizonAxes(v.lng, v.lat)) * fromEuler(v.arot);
+        v.alt = v.alt_line;
+    } else if (!v.alt_given) {
+        v.alt = standingHeight(w, v);
+    }
+    pin(w, v);
 }
 
 void postCreate(VesselRecord &v)

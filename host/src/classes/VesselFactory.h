@@ -16,8 +16,8 @@ class VesselRecord;
 VesselRecord *makeVessel(World &w, const std::string &name, const std::string &cls,
                          std::string &error);
 
-// Landed vessels without a given height stand on their touchdown points; then everything
-// is put in its place.
+// A landed vessel takes the orientation and height of its AROT and ALT, or else stands
+// upright on its (pressed-in) touchdown points; then it is put in its place.
 void settleVessel(World &w, VesselRecord &v);
 // clbkPostCreation, once every vessel of the start exists.
 void postCreate(VesselRecord &v);

@@ -104,6 +104,8 @@ public:
     std::string description;
 
     UiState ui;
+    // Whether particle streams are made at all (user settings, a graphics client).
+    bool particle_streams = true;
 
 private:
     std::shared_ptr<ModuleCache> modules_;

@@ -7,7 +7,10 @@ PSTREAM_HANDLE VESSEL::AddParticleStream(PARTICLESTREAMSPEC *pss, const VECTOR3 
                                          const VECTOR3 &dir, double *lvl) const
 {
     standin::VesselRecord *rec = standin::recordOf(this);
-    return rec ? rec->effects.addStream(pss, pos, dir, lvl) : nullptr;
+    const standin::World *w = standin::currentWorld();
+    if (!rec || !w || !w->particle_streams)
+        return nullptr;
+    return rec->effects.addStream(pss, pos, dir, lvl);
 }
 
 LightEmitter *VESSEL::AddSpotLight(const VECTOR3 &pos, const VECTOR3 &dir, double range,

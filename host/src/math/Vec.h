@@ -98,15 +98,27 @@ inline MATRIX3 rotAxis(const VECTOR3 &u, double a)
     return m;
 }
 
-// Orientation from the Euler angles of a scenario's AROT (radians): R = Rx(a) Ry(b) Rz(c).
+// Orientation from the angles of a scenario's AROT (radians), as the simulator builds it:
+// the vessel frame in the reference axes is Rx(-a) Ry(-b) Rz(-c).
 inline MATRIX3 fromEuler(const VECTOR3 &e)
 {
-    return rotX(e.x) * rotY(e.y) * rotZ(e.z);
+    const double sx = std::sin(e.x), cx = std::cos(e.x), sy = std::sin(e.y), cy = std::cos(e.y);
+    const double sz = std::sin(e.z), cz = std::cos(e.z);
+    MATRIX3 m = {{cy * cz, cy * sz, -sy, sx * sy * cz - cx * sz, sx * sy * sz + cx * cz, sx * cy,
+                  cx * sy * cz + sx * sz, cx * sy * sz - sx * cz, cx * cy}};
+    return m;
 }
 inline VECTOR3 toEuler(const MATRIX3 &m)
 {
     const double sb = m.m13 > 1 ? 1 : (m.m13 < -1 ? -1 : m.m13);
-    return vec(std::atan2(-m.m23, m.m33), std::asin(sb), std::atan2(-m.m12, m.m11));
+    // With y at +-90 deg only x - z or x + z is fixed, and rounding noise would split it
+    // anew on every save; x is then taken as 0.
+    constexpr double kGimbalLock = 1e-9;
+    if (std::hypot(m.m11, m.m12) < kGimbalLock) {
+        const double z = std::atan2(-m.m21, m.m22);
+        return vec(0, -std::asin(sb), z < -3.14159 ? -z : z); // half a turn: one sign
+    }
+    return vec(std::atan2(m.m23, m.m33), -std::asin(sb), std::atan2(m.m12, m.m11));
 }
 
 // Re-orthonormalises a rotation that has drifted after many small turns.

@@ -1,5 +1,6 @@
 // The host's parser of a vessel's standard scenario lines (ParseScenarioLineEx).
 #include "VesselAPI.h"
+#include "classes/VesselFactory.h"
 #include "core/Access.h"
 #include "math/Angles.h"
 #include "math/Vec.h"
@@ -55,9 +56,10 @@ bool parseStatus(Context &c, const std::string &rest)
     const std::vector<std::string> w = words(rest);
     if (w.empty() || (w.size() > 1 && !equalNoCase(w[1], c.world.planet().name)))
         return false;
-    if (equalNoCase(w[0], "Landed"))
+    if (equalNoCase(w[0], "Landed")) {
         c.vessel.landed = true;
-    else if (equalNoCase(w[0], "Orbiting"))
+        c.vessel.arot_set = false; // an AROT before this line does not count
+    } else if (equalNoCase(w[0], "Orbiting"))
         c.vessel.landed = false;
     else
         return false;
@@ -83,12 +85,21 @@ bool parseHeading(Context &c, const std::string &rest)
     return true;
 }
 
+// AROT and ALT are read as the simulator reads them: what does not start with a number is
+// passed over and the earlier values stay. An infinite or NaN value would wreck the
+// vessel's place there; here the load stops at it.
 bool parseAlt(Context &c, const std::string &rest)
 {
-    if (!readNumbers(rest, &c.vessel.alt, 1))
-        return false;
-    c.vessel.alt_given = true;
-    return true;
+    if (!c.vessel.landed) {
+        // The simulator would take the height as the free vessel's turn rate about x;
+        // differs: the line is left out, with a word in the log.
+        if (c.load)
+            log(c.load->where() + ": ALT is for a landed vessel; line ignored");
+        return true;
+    }
+    bool finite;
+    leadingNumbers(rest, &c.vessel.alt_line, 1, finite);
+    return finite;
 }
 
 // A tank's fill as a share of its size; a vessel without a tank keeps none.
@@ -149,10 +160,18 @@ bool parseVrot(Context &c, const std::string &rest)
 
 bool parseArot(Context &c, const std::string &rest)
 {
-    VECTOR3 e;
-    if (!parseVector(rest, e, kRadPerDeg))
+    VesselRecord &v = c.vessel;
+    double deg[3] = {v.arot.x * kDegPerRad, v.arot.y * kDegPerRad, v.arot.z * kDegPerRad};
+    bool finite;
+    if (leadingNumbers(rest, deg, 3, finite) == 0)
+        return true;
+    if (!finite)
         return false;
-    c.vessel.rot = fromEuler(e);
+    v.arot = vec(deg[0], deg[1], deg[2]) * kRadPerDeg;
+    v.rot = fromEuler(v.arot);
+    // The simulator counts a landed orientation as given only with x up to 4 rad.
+    constexpr double kLandedArotLimit_rad = 4.0;
+    v.arot_set = v.arot.x <= kLandedArotLimit_rad;
     return true;
 }
 
@@ -194,9 +213,9 @@ const Key kKeys[] = {
     {"THLEVEL", parseThLevel, "THLEVEL <thruster>:<level> ..."},
     {"RPOS", parseRpos, "RPOS <x> <y> <z>"},
     {"RVEL", parseRvel, "RVEL <x> <y> <z>"},
-    {"AROT", parseArot, "AROT <x> <y> <z>"},
+    {"AROT", parseArot, "AROT <x> <y> <z> (finite degrees)"},
     {"VROT", parseVrot, "VROT <x> <y> <z>"},
-    {"ALT", parseAlt, "ALT <metres>"},
+    {"ALT", parseAlt, "ALT <metres> (finite)"},
     {"ATTACHED", parseAttached, "ATTACHED <child point>:<parent point>,<parent name>"},
     {"NAVFREQ", ignore, ""},
     {"XPDR", ignore, ""},
@@ -219,6 +238,9 @@ void VESSEL::ParseScenarioLineEx(char *line, void *) const
             continue;
         if (!k.parse(c, trim(text.substr(std::strlen(k.name)))) && load)
             load->fail(std::string("expected \"") + k.form + "\"");
+        // A line read at run time takes effect at once; a load settles its vessels at its end.
+        if (!load)
+            settleVessel(w, *r);
         return;
     }
 }

@@ -33,8 +33,12 @@ std::string triple(const VECTOR3 &v, double scale)
 // A heading as a compass reads it, 0 to 360 degrees.
 double compassDegrees(double rad)
 {
-    const double d = std::fmod(rad * kDegPerRad, 360.0);
-    return d < 0 ? d + 360.0 : d;
+    double d = std::fmod(rad * kDegPerRad, 360.0);
+    if (d < 0)
+        d += 360.0;
+    // A hair below north is written as north, not as 360.00.
+    constexpr double kLastWritten = 360.0 - 0.5e-2;
+    return d >= kLastWritten ? 0.0 : d;
 }
 
 int indexOf(const std::vector<std::unique_ptr<AttachPoint>> &list, ATTACHMENTHANDLE h)
@@ -56,7 +60,8 @@ void writeDefaultState(const World &w, const VesselRecord &v, FILEHANDLE scn)
                 fixed(v.lat * kDegPerRad, kPlaceDecimals));
         put(scn, "HEADING", fixed(compassDegrees(headingOf(v)), kHeadingDecimals));
         put(scn, "ALT", fixed(v.alt, kAltDecimals));
-        put(scn, "AROT", triple(toEuler(v.rot), kDegPerRad));
+        // Of a landed vessel, the orientation in planet-fixed axes.
+        put(scn, "AROT", triple(toEuler(horizonAxes(v.lng, v.lat) * v.surf_rot), kDegPerRad));
     } else {
         put(scn, "STATUS", "Orbiting " + planet);
         put(scn, "RPOS", triple(v.rpos, 1));

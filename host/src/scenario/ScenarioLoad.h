@@ -44,6 +44,8 @@ public:
     const std::string &error() const { return error_; }
     const std::vector<std::string> &lines() const { return lines_; }
     int line() const { return line_; } // 1-based number of the line last handed out
+    // "<file>:<line>" of the line last handed out, for messages.
+    std::string where() const { return file_ + ":" + std::to_string(line_); }
 
     VesselRecord *current = nullptr; // the vessel whose block is being read
     std::vector<PendingAttachment> attachments;

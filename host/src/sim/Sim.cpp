@@ -80,6 +80,7 @@ bool Sim::loadScenario(const std::string &path, std::string *error)
 {
     auto fresh = std::make_unique<World>(w_->root(), w_->sharedModules(), w_->sharedLog());
     fresh->setWarp(w_->warp());
+    fresh->particle_streams = w_->particle_streams;
     fresh->random() = w_->random();
     std::string why;
     bool ok;
@@ -278,6 +279,11 @@ void Sim::setThrottle(OBJHANDLE h, double level)
     VesselRecord *v = w_->find(h);
     if (v && v->engine.max_thrust_n > 0 && std::isfinite(level))
         v->engine.throttle = std::clamp(level, 0.0, 1.0);
+}
+
+void Sim::setParticleStreams(bool on)
+{
+    w_->particle_streams = on;
 }
 
 double Sim::throttle(OBJHANDLE h) const

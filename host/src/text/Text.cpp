@@ -92,6 +92,24 @@ bool readNumbers(const std::string &s, double *out, std::size_t n)
     return true;
 }
 
+std::size_t leadingNumbers(const std::string &s, double *out, std::size_t n, bool &finite)
+{
+    finite = true;
+    const std::vector<std::string> w = words(s);
+    std::size_t i = 0;
+    for (; i < n && i < w.size(); ++i) {
+        char *end = nullptr;
+        const double v = std::strtod(w[i].c_str(), &end);
+        if (end == w[i].c_str())
+            break;
+        finite = finite && std::isfinite(v);
+        out[i] = v;
+        if (*end != '\0')
+            return i + 1;
+    }
+    return i;
+}
+
 std::vector<std::string> words(const std::string &s)
 {
     std::vector<std::string> out;
@@ -106,6 +124,10 @@ std::string fixed(double v, int decimals)
 {
     char buf[400]; // the widest double in fixed notation fits
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    // A value that rounds to zero is written without a sign: -0.000 and 0.000 are one place.
+    const char *digits = buf[0] == '-' ? buf + 1 : buf;
+    if (digits != buf && std::strspn(digits, "0.") == std::strlen(digits))
+        return digits;
     return buf;
 }
 

@@ -28,6 +28,10 @@ std::string lower(const std::string &s);
 // Reads exactly n numbers separated by blanks from s; false if s holds fewer, more or
 // anything that is not a finite number.
 bool readNumbers(const std::string &s, double *out, std::size_t n);
+// Reads up to n numbers from the start of s as the C library's scanf does: it stops at the
+// first word that does not start with a number (a word's numeric start still counts).
+// Returns how many it read; finite turns false when one of them is infinite or NaN.
+std::size_t leadingNumbers(const std::string &s, double *out, std::size_t n, bool &finite);
 std::vector<std::string> words(const std::string &s);
 // Writes a number with a fixed count of decimals.
 std::string fixed(double v, int decimals);

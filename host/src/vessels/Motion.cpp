@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace standin
 {
@@ -71,7 +72,7 @@ void unland(const World &w, VesselRecord &v)
 void touchdownCheck(const World &w, VesselRecord &v)
 {
     const double h = length(v.rpos) - w.planet().radius;
-    const double stand = standingHeight(v);
+    const double stand = standingHeight(w, v);
     if (h <= stand && dot(airspeed(w, v), upAt(v.rpos)) <= 0) // down to its feet, not rising
         land(w, v, stand);
 }
@@ -190,24 +191,67 @@ void land(const World &w, VesselRecord &v, double alt)
     pin(w, v);
 }
 
-double standingHeight(const VesselRecord &v)
+double standingHeight(const World &w, const VesselRecord &v)
 {
-    double lowest = 0;
-    for (const TOUCHDOWNVTX &t : v.touchdown)
-        lowest = std::min(lowest, t.pos.y);
-    return lowest < 0 ? -lowest : 0.0;
+    const std::vector<TOUCHDOWNVTX> &td = v.touchdown;
+    if (td.size() < 3) { // no plane to stand on: the lowest point, uncompressed
+        double lowest = 0;
+        for (const TOUCHDOWNVTX &t : td)
+            lowest = std::min(lowest, t.pos.y);
+        return lowest < 0 ? -lowest : 0.0;
+    }
+    // The first three points carry the vessel. In axes of their plane (x along 1 -> 2, y its
+    // upward normal), each point i sinks by c_i = h + a x_i + b z_i per newton of weight,
+    // where the plane's sink h and tilts a, b balance the springs' force and moments.
+    const VECTOR3 p0 = td[0].pos, p1 = td[1].pos, p2 = td[2].pos;
+    const VECTOR3 n = cross(p0 - (p1 + p2) * 0.5, p2 - p1);
+    if (!(length(n) > 0))
+        return 0;
+    const VECTOR3 ny = unit(n), nx = unit(p2 - p1), nz = cross(nx, ny);
+    double s[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}; // sums of k, k x, k z, k x x, ...
+    double x[3], z[3];
+    for (int i = 0; i < 3; ++i) {
+        x[i] = dot(nx, td[i].pos);
+        z[i] = dot(nz, td[i].pos);
+        const double k = td[i].stiffness, f[3] = {1, x[i], z[i]};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                s[r][c] += k * f[r] * f[c];
+    }
+    // s (h, a, b) = (1, 0, 0), by Cramer's rule.
+    const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
+                       s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
+                       s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
+    const double r = w.planet().radius;
+    const double weight_n = v.mass() * gm(w) / (r * r);
+    VECTOR3 sunk[3] = {p0, p1, p2};
+    // Soft or degenerate springs give no finite balance (the simulator divides by zero
+    // there and loses the vessel); differs: such a vessel stands on its points uncompressed.
+    if (std::isfinite(det) && std::fabs(det) > 0) {
+        const double h = (s[1][1] * s[2][2] - s[1][2] * s[2][1]) / det;
+        const double a = -(s[1][0] * s[2][2] - s[1][2] * s[2][0]) / det;
+        const double b = (s[1][0] * s[2][1] - s[1][1] * s[2][0]) / det;
+        for (int i = 0; i < 3; ++i) {
+            const double sink = (h + a * x[i] + b * z[i]) * weight_n;
+            if (std::isfinite(sink))
+                sunk[i] = sunk[i] + ny * sink;
+        }
+    }
+    const VECTOR3 m = cross(sunk[0] - (sunk[1] + sunk[2]) * 0.5, sunk[2] - sunk[1]);
+    return length(m) > 0 ? dot(unit(m), sunk[0] * -1.0) : 0;
 }
 
 void evaluateThrust(VesselRecord &v, double dt)
 {
     MainEngine &e = v.engine;
-    const bool fed = !e.has_tank || e.propellant_kg > 0;
+    const bool fed = e.has_tank && e.propellant_kg > 0;
     const double f =
         (fed && e.max_thrust_n > 0) ? std::clamp(e.throttle, 0.0, 1.0) * e.max_thrust_n : 0;
     e.thrust = e.dir * f;
     e.thrust_valid = f > 0;
-    if (e.thrust_valid && e.has_tank && e.isp_ms > 0)
-        e.propellant_kg = std::max(0.0, e.propellant_kg - f / e.isp_ms * dt);
+    const double rate = e.isp_ms * e.efficiency;
+    if (e.thrust_valid && rate > 0)
+        e.propellant_kg = std::max(0.0, e.propellant_kg - f / rate * dt);
 }
 
 void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)

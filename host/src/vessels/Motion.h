@@ -31,8 +31,9 @@ VECTOR3 airspeed(const World &w, const VesselRecord &v);
 void pin(const World &w, VesselRecord &v);
 // Makes a vessel landed where it is now, upright, keeping its heading.
 void land(const World &w, VesselRecord &v, double alt);
-// Height of the vessel frame above the surface when it stands on its touchdown points.
-double standingHeight(const VesselRecord &v);
+// Height of the vessel frame above the surface when it stands on its touchdown points,
+// each pressed in by its share of the vessel's weight over its stiffness.
+double standingHeight(const World &w, const VesselRecord &v);
 double headingOf(const VesselRecord &v); // radians, from north toward east
 void setHeading(VesselRecord &v, double heading);
 // Planet-fixed place of a vessel from its planet-relative position.

@@ -37,12 +37,13 @@ struct ParentLink {
     bool placed = false; // false until the parent's next update has moved the child
 };
 
-// The main engine that a class cfg may give a vessel; it pushes along +z unless the cfg
-// turns it.
+// The one engine that a class cfg may give a vessel, and the tank it feeds from: the main
+// engine, pushing along +z, or (in a class without one) the hover engine, along +y.
 struct MainEngine {
     double max_thrust_n = 0;
     VECTOR3 dir = {{0, 0, 1}};    // unit thrust direction, vessel frame
     double isp_ms = 0;            // exhaust speed, m/s
+    double efficiency = 1;        // of the tank: burnt propellant is thrust / (isp efficiency)
     bool has_tank = false;        // without a tank the engine burns nothing
     double capacity_kg = 0;       // tank size
     double propellant_kg = 0;     // what is left
@@ -91,7 +92,13 @@ public:
     // rot the vessel frame in global axes, omega the turn rate in the vessel frame (rad/s).
     bool landed = true;
     double lng = 0, lat = 0, alt = 0;
-    bool alt_given = false; // else a landed vessel stands on its touchdown points
+    bool alt_given = false; // a driver's height: else a landed vessel stands on its points
+    // A scenario's AROT (radians) and ALT (m). A landed vessel takes its orientation in
+    // planet-fixed axes from AROT, and then its height from ALT (0 without one); without
+    // an AROT it stands upright on its touchdown points at its heading, ALT unused.
+    VECTOR3 arot = {{0, 0, 0}};
+    bool arot_set = false;
+    double alt_line = 0;
     MATRIX3 surf_rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     Memo<SurfacePlace, PinnedPlace> pinned; // what pin() last made of the place above
     Memo<VECTOR3, PlaceAt> place_at;        // the last planet-fixed position asked about

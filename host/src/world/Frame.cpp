@@ -56,13 +56,13 @@ void deleteOne(World &w, VesselRecord &v)
 
 void runFrame(World &w, double simdt)
 {
-    // The pre-step is told the time the step leads to, while the state is still at the
-    // step's start.
-    const double simt = w.simt() + simdt;
+    // The pre-step is told the time at the step's start, the post-step the time it leads to.
+    const double start = w.simt(), start_mjd = w.mjd();
+    const double simt = start + simdt;
     const double mjd = w.mjdAt(simt);
     eachVessel(w, [&](VesselRecord &v) {
         if (VESSEL2 *v2 = v.iface2())
-            v2->clbkPreStep(simt, simdt, mjd);
+            v2->clbkPreStep(start, simdt, start_mjd);
     });
     eachVessel(w, [&](VesselRecord &v) { evaluateThrust(v, simdt); });
     w.advanceTime(simdt);

@@ -58,13 +58,25 @@ TEST_F(Frames, LocalAndGlobalRoundTrip)
         }
 }
 
-TEST_F(Frames, RotationsFollowTheLeftHandedConvention)
+TEST_F(Frames, ArotAnglesBuildTheSimulatorsMatrix)
 {
-    // AROT (0, 90 deg, 0) turns +z toward +x; (0, 0, 90 deg) turns +x toward +y.
-    const OBJHANDLE about_y = orbiting("Y", _V(0, 0, 0), _V(0, kPi / 2, 0));
-    const OBJHANDLE about_z = orbiting("Z", _V(0, 0, 0), _V(0, 0, kPi / 2));
-    EXPECT_VEC_NEAR(direction(about_y, _V(0, 0, 1)), _V(1, 0, 0), 1e-4);
-    EXPECT_VEC_NEAR(direction(about_z, _V(1, 0, 0)), _V(0, 1, 0), 1e-4);
+    // The simulator's matrix of angles (x, y, z) has rows (cy cz, cy sz, -sy),
+    // (sx sy cz - cx sz, sx sy sz + cx cz, sx cy), (cx sy cz + sx sz, cx sy sz - sx cz, cx cy):
+    // its columns are where the vessel's axes point.
+    const double x = 0.3, y = -0.5, z = 1.1;
+    const double sx = std::sin(x), cx = std::cos(x), sy = std::sin(y), cy = std::cos(y),
+                 sz = std::sin(z), cz = std::cos(z);
+    const OBJHANDLE h = orbiting("A", _V(0, 0, 0), _V(x, y, z));
+    EXPECT_VEC_NEAR(direction(h, _V(1, 0, 0)),
+                    _V(cy * cz, sx * sy * cz - cx * sz, cx * sy * cz + sx * sz), 1e-4);
+    EXPECT_VEC_NEAR(direction(h, _V(0, 1, 0)),
+                    _V(cy * sz, sx * sy * sz + cx * cz, cx * sy * sz - sx * cz), 1e-4);
+    EXPECT_VEC_NEAR(direction(h, _V(0, 0, 1)), _V(-sy, sx * cy, cx * cy), 1e-4);
+    // So AROT (0, 90 deg, 0) turns +z toward -x, and (0, 0, 90 deg) +x toward -y.
+    EXPECT_VEC_NEAR(direction(orbiting("Y", _V(0, 0, 0), _V(0, kPi / 2, 0)), _V(0, 0, 1)),
+                    _V(-1, 0, 0), 1e-4);
+    EXPECT_VEC_NEAR(direction(orbiting("Z", _V(0, 0, 0), _V(0, 0, kPi / 2)), _V(1, 0, 0)),
+                    _V(0, -1, 0), 1e-4);
 }
 
 TEST_F(Frames, HeadingTurnsTheNoseFromNorthTowardEast)
@@ -95,7 +107,7 @@ TEST_F(Frames, RelativePositionsAndGravityReference)
 
 struct AirCase {
     const char *name;
-    VECTOR3 over_surface; // velocity over the ground, global axes, at a point on global +x
+    VECTOR3 over_surface; // velocity over the ground at a point on global +x: up, north, east
     VECTOR3 horizon;      // expected: x east, y up, z north
 };
 void PrintTo(const AirCase &c, std::ostream *os)
@@ -109,10 +121,15 @@ class Airspeed : public Frames, public ::testing::WithParamInterface<AirCase>
 
 TEST_P(Airspeed, HorizonAxesAreEastUpNorth)
 {
-    // On the global +x axis, east is global +z, up global +x and north global +y.
-    const double spin = 2 * kPi / 86164.1;
-    const VECTOR3 ground = _V(0, 0, spin * (kRadius + 4e5));
-    const VECTOR3 g = GetParam().over_surface;
+    // At the epoch the planet's axis leans from the ecliptic zenith (+y) toward +z by the
+    // obliquity: over the equator on the global +x axis, up is +x, north the axis and east
+    // (0, -sin e, cos e).
+    const double spin = 2 * kPi / 86164.10132, e = 0.4090928023;
+    const VECTOR3 east = _V(0, -std::sin(e), std::cos(e)), north = _V(0, std::cos(e), std::sin(e));
+    const double ground_speed = spin * (kRadius + 4e5);
+    const VECTOR3 ground = _V(0, east.y * ground_speed, east.z * ground_speed);
+    const VECTOR3 h_ = GetParam().over_surface;
+    const VECTOR3 g = _V(h_.x, east.y * h_.z + north.y * h_.y, east.z * h_.z + north.z * h_.y);
     const OBJHANDLE h = orbiting("F", _V(ground.x + g.x, ground.y + g.y, ground.z + g.z));
     VECTOR3 a;
     ASSERT_TRUE(v(h)->GetAirspeedVector(FRAME_HORIZON, a));

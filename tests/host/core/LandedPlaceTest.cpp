@@ -39,6 +39,20 @@ void parse(standin::Sim &sim, OBJHANDLE h, const char *text)
     sim.vesselInterface(h)->ParseScenarioLineEx(line, nullptr);
 }
 
+// The AROT line of a vessel standing upright, heading 0, at a place (degrees): its axes east,
+// up and north in planet-fixed axes, as angles of the simulator's matrix.
+std::string uprightArot(double lng_deg, double lat_deg)
+{
+    const double d = 3.14159265358979323846 / 180, l = lng_deg * d, b = lat_deg * d;
+    const double m11 = -std::sin(l), m12 = std::cos(b) * std::cos(l),
+                 m13 = -std::sin(b) * std::cos(l);
+    const double m23 = std::cos(b), m33 = -std::sin(b) * std::sin(l);
+    char line[128];
+    std::snprintf(line, sizeof line, "AROT %.17g %.17g %.17g", std::atan2(m23, m33) / d,
+                  -std::asin(m13) / d, std::atan2(m12, m11) / d);
+    return line;
+}
+
 // Carried on a pad elsewhere, given longer legs, let go: it falls and lands by the pad.
 OBJHANDLE relandElsewhere(standin::Sim &sim, SimFolder &, OBJHANDLE h)
 {
@@ -121,8 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     parse(sim, h, "HEADING 135");
                                     return h;
                                 }},
-                      PlaceCase{"HeightOnly",
+                      PlaceCase{"HeightWithItsOrientation",
                                 [](standin::Sim &sim, SimFolder &, OBJHANDLE h) {
+                                    // ALT counts with an AROT only: this one is the
+                                    // orientation the vessel has (upright, heading 0).
+                                    parse(sim, h, uprightArot(30, -12).c_str());
                                     parse(sim, h, "ALT 0.5");
                                     return h;
                                 }},

@@ -20,7 +20,7 @@ const struct {
 } kClasses[] = {
     {"Probe.cfg", "; a class with a module\nModule = probe\nMass = 1500\n"
                   "BEGIN_ATTACHMENT\nC 0 0 5  0 0 1  0 1 0  CFGC\nEND_ATTACHMENT\n"},
-    {"Rocket.cfg", "Mass = 1000 ; kg\nSize = 3\nFuelMass = 500\nIsp = 2000\n"
+    {"Rocket.cfg", "Mass = 1000 ; kg\nSize = 3\nPropellantResource1 = 500\nIsp = 2000\n"
                    "MaxMainThrust = 30000\nBEGIN_ATTACHMENT\nP 0 0 -5  0 0 -1  0 1 0  LP\n"
                    "C 0 0 5  0 0 1  0 1 0  NOSE\nEND_ATTACHMENT\n"},
     {"Block.cfg", "mass = 100\nBEGIN_ATTACHMENT\nP 0 -1 0  0 -1 0  0 0 1  UNDER\n"

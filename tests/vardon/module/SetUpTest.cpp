@@ -122,8 +122,8 @@ TEST_F(SetUpTest, PhysicalDefinitionAsTheHostRecordedIt)
     for (int i = 0; i < 3; ++i) {
         const TOUCHDOWNVTX &v = info.touchdown[i];
         ExpectVector(v.pos, feet[i][0], feet[i][1], feet[i][2]);
-        EXPECT_EQ(v.stiffness, 1e6);
-        EXPECT_EQ(v.damping, 1e6);
+        EXPECT_EQ(v.stiffness, 1e9); // pressed in 3.3 mm by the tower's weight
+        EXPECT_EQ(v.damping, 3e7);
         EXPECT_EQ(v.mu, 0.7);
         EXPECT_EQ(v.mu_lng, 0.7);
     }

@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Launch, ReleaseByThrust,
 
 TEST_F(LaunchTest, ThrustAcrossTheAxisLightsThePlumeButNeverReleases)
 {
-    // An engine turned to push along the launcher's x axis, four times its weight.
+    // A launcher whose only engine is a hover engine: four times its weight, pushing along
+    // its y axis, across the tower's.
     const double weight = craft_mass_kg * tower().local_gravity;
     ClassSpec spec = Launcher(craft_mass_kg, 0);
     char line[64];
-    std::snprintf(line, sizeof line, "MaxMainThrust = %.17g", 4 * weight);
+    std::snprintf(line, sizeof line, "MaxHoverThrust = %.17g", 4 * weight);
     spec.extra_lines.push_back(line);
-    spec.extra_lines.push_back("MainThrustDir = 1 0 0");
     OBJHANDLE rocket = CreateVessel("Sideways", "Sideways", spec, At(_V(60, 0, 60)));
     ASSERT_TRUE(AttachByBox("Sideways"));
     sim->setThrottle(rocket, 1);

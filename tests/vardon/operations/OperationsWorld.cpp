@@ -18,6 +18,8 @@ const AttachmentPoint lander_grapple = {true, {{0, 0, -2}}, {{0, 0, -1}}, {{0, 1
 constexpr double grapple_below_origin_m = 2;
 // Twice the lander's weight, N.
 constexpr double lander_thrust_n = 2 * craft_mass_kg * 9.81;
+// The lander's tank, part of its mass, kg: enough for any test's descent.
+constexpr double lander_propellant_kg = 0.1 * craft_mass_kg;
 // How hard the lander's autopilot corrects its sink rate, 1/s.
 constexpr double steer_gain_per_s = 5;
 } // namespace
@@ -113,6 +115,7 @@ OBJHANDLE OperationsTest::DropLander(const std::string &name, const VECTOR3 &p, 
     ClassSpec lander;
     lander.mass_kg = craft_mass_kg;
     lander.max_main_thrust_n = lander_thrust_n;
+    lander.propellant_kg = lander_propellant_kg;
     lander.points = {lander_hang, lander_grapple};
     OBJHANDLE l = CreateVessel(name, "Lander", lander, At(_V(p.x, p.y, p.z)));
     VESSEL &cv = Iface(c);

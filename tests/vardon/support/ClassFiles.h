@@ -20,6 +20,10 @@ struct ClassSpec {
     double mass_kg = 1000;
     double size_m = 5;
     double max_main_thrust_n = 0;
+    // The main engine's tank, part of mass_kg; none when 0 (then the engine gives no thrust).
+    double propellant_kg = 0;
+    // Exhaust speed, m/s; 0 leaves the simulator's default.
+    double isp_ms = 0;
     std::vector<AttachmentPoint> points;
     // Further cfg lines, written as they stand.
     std::vector<std::string> extra_lines;
