@@ -46,6 +46,21 @@ TEST_F(Effects, StreamLevelFollowsThePointedToValueAndTheRecordIsCopied)
     }
 }
 
+TEST_F(Effects, StreamsSwitchedOffMakeNothingAndGiveNoHandle)
+{
+    // As the simulator with particle streams off in its settings, or without a graphics
+    // client: the call returns null and the vessel goes on without a stream.
+    sim->setParticleStreams(false);
+    PARTICLESTREAMSPEC spec;
+    std::memset(&spec, 0, sizeof spec);
+    double level = 1;
+    EXPECT_EQ(Iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
+    sim->step(0.1);
+    EXPECT_TRUE(standin::streams(*sim, h).empty());
+    sim->setParticleStreams(true);
+    EXPECT_NE(Iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
+}
+
 TEST_F(Effects, SpotLightKeepsItsParametersAndStartsActive)
 {
     const COLOUR4 white = {1, 1, 1, 0}, dim = {0.5f, 0.5f, 0.5f, 0}, none = {0, 0, 0, 0};
