@@ -154,4 +154,82 @@ TEST_F(RigTest, ClawSlidesAndItsLinksTurnFullCircles)
         ExpectModelled(g);
 }
 
+// Where the rig puts a group's first vertex at a pose: the chain of motions of the components
+// that list it, and of their parents; a group no component lists stays as modelled.
+VECTOR3 RigSays(unsigned g, const Pose &p)
+{
+    const auto clamp01 = [](double u) { return u < 0 ? 0.0 : (u > 1 ? 1.0 : u); };
+    const VECTOR3 v = FixtureVertex(g);
+    const VECTOR3 lowered = _V(0, -100 * p.carriage, 0);
+    const double slew_deg = (p.slew - 0.5) * 120;
+    const double swing_deg = 60 * clamp01((p.qda - 0.025) / 0.975);
+    const double retracted_m = clamp01(p.qda / 0.025);
+    const double tilt_deg = -50 * clamp01((p.qda_mate - 0.8) / 0.1);
+    const double push_m = 1.3 * clamp01((p.qda_mate - 0.9) / 0.1);
+    const VECTOR3 on_claw = _V(v.x, v.y, v.z - 6.7 * p.claw);
+    switch (g) {
+    case 9:
+        return Plus(v, lowered);
+    case 4:
+        return _V(v.x, 143.61 + (v.y - 143.61) * (1 + p.cable * (21.408 - 1)), v.z);
+    case 1:
+    case 0: {
+        const double arm_deg = (g == 1 ? -30 : 30) * p.arms;
+        return AboutVertical(Plus(v, lowered), Plus(arm_pivot, lowered), slew_deg + arm_deg);
+    }
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 27: // the b links turn full circles on the QDA
+    case 38:
+    case 40:
+    case 25:
+    case 39:
+    case 41:
+        return AboutVertical(v, qda_pivot, swing_deg);
+    case 2:
+    case 37:
+        return AboutVertical(_V(v.x, v.y, v.z - retracted_m), qda_pivot, swing_deg);
+    case 23:
+    case 26: // the a links turn full circles on the claw
+    case 24:
+        return AboutVertical(on_claw, qda_pivot, swing_deg);
+    case 35:
+        return AboutLateral(v, mate_hinge, tilt_deg);
+    case 33:
+    case 36:
+    case 44:
+        return _V(v.x, v.y, v.z + push_m);
+    default: // the lattice, the mount, the base, the rams at rest and the rest
+        return v;
+    }
+}
+
+TEST_F(RigTest, EveryGroupIsWhereTheRigSaysAtEveryState)
+{
+    // Each part through its range, the others cycling with other periods, so that every
+    // value meets several of the others'; the links only at whole turns.
+    const double slews[] = {0, 0.25, 0.5, 0.8, 1}, arms[] = {0, 0.5, 1}, carriages[] = {0, 0.4, 1},
+                 cables[] = {0, 1}, qdas[] = {0, 0.0125, 0.5, 1}, mates[] = {0, 0.85, 0.95, 1},
+                 claws[] = {0, 0.5, 1}, links[] = {0, 1};
+    for (unsigned i = 0; i < 12; ++i) {
+        Pose p;
+        p.slew = slews[i % 5];
+        p.arms = arms[i % 3];
+        p.carriage = carriages[(i / 2) % 3];
+        p.cable = cables[(i / 3) % 2];
+        p.qda = qdas[i % 4];
+        p.qda_mate = mates[(i / 4) % 4];
+        p.claw = claws[(i + 1) % 3];
+        p.link_a = links[i % 2];
+        p.link_b = links[(i / 2) % 2];
+        SCOPED_TRACE("pose " + std::to_string(i));
+        Show(p);
+        for (unsigned g = 0; g < fixture_group_count; ++g)
+            ExpectAt(g, RigSays(g, p), 1e-4);
+    }
+}
+
 } // namespace
