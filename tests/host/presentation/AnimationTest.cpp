@@ -171,6 +171,37 @@ TEST_F(Animations, ComponentsMoveOnlyTheGroupsOfTheirOwnMesh)
     ExpectAt(kArm, kX1, 1, 0, 0, "another group of no component stays");
 }
 
+TEST_F(Animations, ANullGroupListMovesTheWholeMeshAndAnEmptyOneNone)
+{
+    // A lift without a list (the whole mesh) and one with an empty list, each carrying a
+    // turn of the arm. The arm is carried by its parent and, under the whole-mesh lift,
+    // moved by it again as one of the mesh's groups.
+    AddMesh();
+    UINT *const whole = nullptr;
+    UINT none[1] = {};
+    const struct {
+        const char *name;
+        UINT *groups;
+        double carriage_y, arm_y;
+    } cases[] = {{"null list", whole, 10, 20}, {"empty list", none, 0, 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const UINT lift = Iface(h).CreateAnimation(0);
+        ANIMATIONCOMPONENT_HANDLE parent = Iface(h).AddAnimationComponent(
+            lift, 0, 1, Keep<MGROUP_TRANSLATE>(0, c.groups, 0, _V(0, 10, 0)));
+        const UINT turn = Iface(h).CreateAnimation(0);
+        Iface(h).AddAnimationComponent(
+            turn, 0, 1,
+            Keep<MGROUP_ROTATE>(0, arm_grp, 1, _V(1, 0, 0), _V(0, 1, 0), float(kPi / 2)), parent);
+        Iface(h).SetAnimation(lift, 1);
+        Iface(h).SetAnimation(turn, 1);
+        ExpectAt(kCarriage, kZ1, 0, c.carriage_y, 1, "the carriage, in no list");
+        ExpectAt(kArm, kZ1, 2, c.arm_y, 1, "the arm, turned about its carried pivot");
+        Iface(h).SetAnimation(lift, 0);
+        Iface(h).SetAnimation(turn, 0);
+    }
+}
+
 TEST_F(Animations, EmptyRangeJumpsInsteadOfDividingByZero)
 {
     AddMesh();
