@@ -79,6 +79,47 @@ TEST_F(Frames, ArotAnglesBuildTheSimulatorsMatrix)
                     _V(0, -1, 0), 1e-4);
 }
 
+TEST_F(Frames, ThePlanetTurnsAsEarthsConfigSays)
+{
+    // Earth.cfg: Obliquity, SidRotPeriod, SidRotOffset, LAN 0 at LAN_MJD 51544.5 and the
+    // precession period (days). The axis leans by the obliquity from +y, its node turning
+    // with the precession; the prime meridian turns about it from the offset.
+    const double e = 0.4090928023, period_s = 86164.10132, offset = 4.88948754;
+    const double precession_d = -9413040.4, epoch = 51544.5;
+    for (double mjd : {51544.5, 60676.93, 80000.25}) {
+        SCOPED_TRACE(mjd);
+        sim.setMJD(mjd);
+        const double node = 2 * kPi / precession_d * (mjd - epoch);
+        const double turns = std::fmod((mjd - epoch) * 86400 / period_s, 1.0);
+        const double phi = offset + 2 * kPi * turns - node * std::cos(e);
+        const VECTOR3 axis =
+            _V(-std::sin(node) * std::sin(e), std::cos(e), std::cos(node) * std::sin(e));
+        // The equator's direction of longitude 0 before the turn, then turned about the axis.
+        const VECTOR3 at0 = _V(std::cos(node), 0, std::sin(node));
+        const VECTOR3 at90 =
+            _V(-std::sin(node) * std::cos(e), -std::sin(e), std::cos(node) * std::cos(e));
+        const VECTOR3 meridian = _V(std::cos(phi) * at0.x + std::sin(phi) * at90.x,
+                                    std::cos(phi) * at0.y + std::sin(phi) * at90.y,
+                                    std::cos(phi) * at0.z + std::sin(phi) * at90.z);
+        const struct {
+            const char *name;
+            double lat;
+            VECTOR3 up;
+        } places[] = {{"pole", 90, axis}, {"prime meridian", 0, meridian}};
+        for (const auto &p : places) {
+            standin::VesselStart s;
+            s.longitude_deg = 0;
+            s.latitude_deg = p.lat;
+            const OBJHANDLE h =
+                sim.createVessel(std::string(p.name) + std::to_string(mjd), "Block", s);
+            VECTOR3 r;
+            v(h)->GetRelativePos(sim.planet(), r);
+            SCOPED_TRACE(p.name);
+            EXPECT_VEC_NEAR(_V(r.x / len(r), r.y / len(r), r.z / len(r)), p.up, 1e-9);
+        }
+    }
+}
+
 TEST_F(Frames, HeadingTurnsTheNoseFromNorthTowardEast)
 {
     // A vessel of heading 0 stands in horizon axes: x east, y up, z north.

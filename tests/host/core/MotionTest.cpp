@@ -79,6 +79,39 @@ TEST_F(Motion, TheMainEngineThrustsAlongZAndBurnsItsPropellant)
     EXPECT_DOUBLE_EQ(sim.throttle(h), 0);
 }
 
+TEST_F(Motion, AClassFilesTankKeysFeedItsEngine)
+{
+    // The simulator's keys for a class's tank: PropellantResource1 (size, then efficiency),
+    // or the older MaxFuel when there is none; its engine gives no thrust without a tank.
+    const struct {
+        const char *name, *keys;
+        double mass_kg, burnt_per_s; // full mass, and what one second at full thrust burns
+        bool thrusts;
+    } cases[] = {
+        {"resource", "PropellantResource1 = 500\n", 1500, 15, true},
+        {"resource_with_efficiency", "PropellantResource1 = 500 0.5\n", 1500, 30, true},
+        {"old_max_fuel", "MaxFuel = 400\n", 1400, 15, true},
+        {"resource_before_max_fuel", "MaxFuel = 400\nPropellantResource1 = 500\n", 1500, 15, true},
+        {"fuel_mass_is_no_key", "FuelMass = 500\n", 1000, 0, false},
+        {"no_tank", "", 1000, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string cls = std::string("Tank_") + c.name;
+        folder.write("Config/Vessels/" + cls + ".cfg",
+                     std::string("Mass = 1000\nIsp = 2000\nMaxMainThrust = 30000\n") + c.keys);
+        const OBJHANDLE h = orbiting(cls.c_str(), kRadius + 4e5, _V(0, 0, 7600));
+        ASSERT_NE(h, nullptr);
+        VESSEL *v = sim.vesselInterface(h);
+        EXPECT_DOUBLE_EQ(v->GetMass(), c.mass_kg);
+        sim.setThrottle(h, 1);
+        sim.step(1);
+        VECTOR3 t;
+        EXPECT_EQ(v->GetThrustVector(t), c.thrusts);
+        EXPECT_NEAR(v->GetMass(), c.mass_kg - c.burnt_per_s, 1e-9);
+    }
+}
+
 TEST_F(Motion, ALandedVesselLiftsOffOnlyWhenItsThrustBeatsItsWeight)
 {
     standin::VesselStart s;
