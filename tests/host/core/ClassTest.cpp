@@ -5,6 +5,7 @@
 #include "standin/Sim.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -46,8 +47,29 @@ TEST(Classes, AModuleClassIsBuiltInTheSimulatorsOrder)
         EXPECT_LT(at(a, "visual"), at(b, "visual"));
         EXPECT_EQ(probeEvents(sim, b), (Events{"init", "caps", "load", "post", "visual"}));
 
+        const double mjd0 = sim.mjd();
         sim.step(0.1); // then a pre-step before the motion, a post-step after it
         EXPECT_EQ(probeEvents(sim, a).back(), "poststep");
+        // The pre-step is told the time and date at the step's start, the post-step at its end.
+        const struct {
+            const char *event;
+            double simt, mjd;
+        } times[] = {{"prestep", 0, mjd0}, {"poststep", 0.1, mjd0 + 0.1 / 86400}};
+        for (const auto &t : times) {
+            char prefix[96];
+            std::snprintf(prefix, sizeof prefix, "probe-time %p %s ", a, t.event);
+            const auto line = std::find_if(order.begin(), order.end(), [&](const std::string &l) {
+                return l.rfind(prefix, 0) == 0;
+            });
+            ASSERT_NE(line, order.end()) << t.event;
+            double simt = -1, simdt = -1, mjd = -1;
+            ASSERT_EQ(std::sscanf(line->c_str() + std::strlen(prefix), "%lf %lf %lf", &simt, &simdt,
+                                  &mjd),
+                      3);
+            EXPECT_DOUBLE_EQ(simt, t.simt) << t.event;
+            EXPECT_DOUBLE_EQ(simdt, 0.1) << t.event;
+            EXPECT_NEAR(mjd, t.mjd, 1e-10) << t.event;
+        }
 
         standin::VesselInfo info;
         ASSERT_TRUE(standin::vesselInfo(sim, a, info));
