@@ -85,9 +85,6 @@ bool parseHeading(Context &c, const std::string &rest)
     return true;
 }
 
-// AROT and ALT are read as the simulator reads them: what does not start with a number is
-// passed over and the earlier values stay. An infinite or NaN value would wreck the
-// vessel's place there; here the load stops at it.
 bool parseAlt(Context &c, const std::string &rest)
 {
     if (!c.vessel.landed) {
@@ -97,9 +94,7 @@ bool parseAlt(Context &c, const std::string &rest)
             log(c.load->where() + ": ALT is for a landed vessel; line ignored");
         return true;
     }
-    bool finite;
-    leadingNumbers(rest, &c.vessel.alt_line, 1, finite);
-    return finite;
+    return readNumbers(rest, &c.vessel.alt_line, 1);
 }
 
 // A tank's fill as a share of its size; a vessel without a tank keeps none.
@@ -158,16 +153,13 @@ bool parseVrot(Context &c, const std::string &rest)
     return parseVector(rest, c.vessel.omega, kRadPerDeg);
 }
 
+// Three numbers or nothing: of words the simulator would make a landed vessel's x angle its
+// "not given" mark read as degrees, and tilt it by 10 degrees at its ALT.
 bool parseArot(Context &c, const std::string &rest)
 {
     VesselRecord &v = c.vessel;
-    double deg[3] = {v.arot.x * kDegPerRad, v.arot.y * kDegPerRad, v.arot.z * kDegPerRad};
-    bool finite;
-    if (leadingNumbers(rest, deg, 3, finite) == 0)
-        return true;
-    if (!finite)
+    if (!parseVector(rest, v.arot, kRadPerDeg))
         return false;
-    v.arot = vec(deg[0], deg[1], deg[2]) * kRadPerDeg;
     v.rot = fromEuler(v.arot);
     // The simulator counts a landed orientation as given only with x up to 4 rad.
     constexpr double kLandedArotLimit_rad = 4.0;
@@ -213,9 +205,9 @@ const Key kKeys[] = {
     {"THLEVEL", parseThLevel, "THLEVEL <thruster>:<level> ..."},
     {"RPOS", parseRpos, "RPOS <x> <y> <z>"},
     {"RVEL", parseRvel, "RVEL <x> <y> <z>"},
-    {"AROT", parseArot, "AROT <x> <y> <z> (finite degrees)"},
+    {"AROT", parseArot, "AROT <x> <y> <z>"},
     {"VROT", parseVrot, "VROT <x> <y> <z>"},
-    {"ALT", parseAlt, "ALT <metres> (finite)"},
+    {"ALT", parseAlt, "ALT <metres>"},
     {"ATTACHED", parseAttached, "ATTACHED <child point>:<parent point>,<parent name>"},
     {"NAVFREQ", ignore, ""},
     {"XPDR", ignore, ""},

@@ -73,11 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"orientation_in_the_planets_axes", "  AROT 0 0 0\n  ALT 3\n", 3, kPlanetAxes},
         LinesCase{"orientation_before_the_status_does_not_count",
                   "  AROT 0 0 0\n  STATUS Landed Earth\n  ALT 7\n", 0, kUpright},
-        LinesCase{"orientation_of_words_is_passed_over", "  AROT up and over\n  ALT 7\n", 0,
-                  kUpright},
         LinesCase{"a_first_angle_past_four_radians_does_not_count", "  AROT 250 0 0\n  ALT 7\n", 0,
                   kUpright}),
     [](const auto &i) { return std::string(i.param.name); });
+
+TEST(LandedState, AnOrientationOrHeightOfWordsStopsTheLoadAtItsLine)
+{
+    // The simulator would tilt the vessel by 10 degrees and take its ALT (or sink it to its
+    // origin); here the load names the line instead.
+    for (const char *line : {"  AROT up and over\n", "  AROT 10 abc 0\n", "  ALT high\n"}) {
+        SCOPED_TRACE(line);
+        SimFolder folder;
+        standin::Sim sim(folder.root());
+        const std::string scn = folder.scenario(
+            "Scenarios/bad.scn",
+            std::string("S:Block\n  STATUS Landed Earth\n  POS 0 0\n") + line + "END\n");
+        std::string error;
+        EXPECT_FALSE(sim.loadScenario(scn, &error));
+        EXPECT_NE(error.find("bad.scn:14: expected"), std::string::npos) << error;
+    }
+}
 
 TEST(LandedState, SavedOrientationIsInThePlanetsAxes)
 {
