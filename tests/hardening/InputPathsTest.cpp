@@ -27,7 +27,10 @@ protected:
         folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
         folder.WriteClass("Hover", Returner(craft_mass_kg));
         ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
-        ShipBlock target = LandedShip("Target", "Hover", {"ALT 150"}, 0.00001, -0.0001);
+        // Held at 150 m: a height counts with an orientation only, here upright (planet axes
+        // at longitude and latitude 0, a hair from its place).
+        ShipBlock target =
+            LandedShip("Target", "Hover", {"AROT 90 0 90", "ALT 150"}, 0.00001, -0.0001);
         LoadScenario({LandedShip("Tower", "vardon", lines), rocket, target});
         tower_h = sim->vesselByName("Tower");
         ASSERT_NE(TowerOf(*sim, tower_h), nullptr);

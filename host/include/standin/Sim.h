@@ -22,7 +22,8 @@ class World;
 struct VesselStart {
     bool landed = true;
     // Landed: planet-fixed place and heading, degrees; height of the vessel frame above
-    // the surface, metres (0: standing on its touchdown points).
+    // the surface, metres (0: standing upright on its touchdown points, pressed in by its
+    // weight). A height other than 0 is kept as given, as a scenario's ALT beside an AROT.
     double longitude_deg = 0, latitude_deg = 0, heading_deg = 0, altitude_m = 0;
     // Free: position and velocity relative to the planet, in global axes (m, m/s).
     VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}};

@@ -222,6 +222,8 @@ double standingHeight(const World &w, const VesselRecord &v)
     const double det = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
                        s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
                        s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
+    // Differs: loading a scenario, the simulator presses a vessel without tanks in by the
+    // mass it had before its class's was counted (next to nothing); here by its own mass.
     const double r = w.planet().radius;
     const double weight_n = v.mass() * gm(w) / (r * r);
     VECTOR3 sunk[3] = {p0, p1, p2};

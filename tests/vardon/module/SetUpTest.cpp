@@ -127,6 +127,10 @@ TEST_F(SetUpTest, PhysicalDefinitionAsTheHostRecordedIt)
         EXPECT_EQ(v.mu, 0.7);
         EXPECT_EQ(v.mu_lng, 0.7);
     }
+    // Standing on them, the tower's weight sinks it by less than a centimetre.
+    ASSERT_TRUE(info.landed);
+    EXPECT_GT(info.altitude_m, 0.5 - 0.01);
+    EXPECT_LT(info.altitude_m, 0.5);
 
     const std::vector<standin::MeshInfo> meshes = standin::meshes(*sim, tower);
     ASSERT_EQ(meshes.size(), 1u);

@@ -105,6 +105,42 @@ TEST_F(LaunchTest, ReleaseGivesNoPush)
     EXPECT_NEAR(std::sqrt(air.x * air.x + air.y * air.y + air.z * air.z), 0, 1e-2);
 }
 
+TEST_F(LaunchTest, ALauncherWithoutPropellantStaysHeldAndDark)
+{
+    // An engine four times its weight but no tank: at full throttle it gives no thrust.
+    const double weight = craft_mass_kg * tower().local_gravity;
+    ClassSpec spec = Launcher(craft_mass_kg, 4 * weight);
+    spec.propellant_kg = 0;
+    OBJHANDLE rocket = CreateVessel("Dry", "Dry", spec, At(_V(60, 0, 60)));
+    ASSERT_TRUE(AttachByBox("Dry"));
+    sim->setThrottle(rocket, 1);
+    Step(0.1, 20);
+    EXPECT_EQ(MountedVessel(), rocket);
+    EXPECT_EQ(tower().launch_status, 1);
+    EXPECT_EQ(tower().plume_level, 0);
+    EXPECT_EQ(PlumeSeen(), 0);
+}
+
+TEST_F(LaunchTest, WithoutParticleStreamsTheLaunchGoesAsBefore)
+{
+    // Streams off (the user's settings, or no graphics client): the tower gets no stream
+    // handles and holds, vents and releases all the same.
+    NewWorld();
+    sim->setMJD(noon_mjd);
+    sim->setParticleStreams(false);
+    tower_h = CreateTower("Tower", standin::VesselStart());
+    sim->setFocus(tower_h);
+    EXPECT_TRUE(standin::streams(*sim, tower_h).empty());
+    OBJHANDLE rocket = MountLauncher();
+    standin::tapKey(*sim, OAPI_KEY_V);
+    sim->setThrottle(rocket, 1);
+    Step(0.1, 3);
+    EXPECT_EQ(MountedVessel(), nullptr);
+    EXPECT_EQ(tower().launch_status, 2);
+    EXPECT_EQ(tower().plume_level, 1);
+    EXPECT_EQ(tower().vent_level, 0);
+}
+
 TEST_F(LaunchTest, ShutDownAfterIgnitionStaysHeldWithPlume)
 {
     OBJHANDLE rocket = MountLauncher();
