@@ -15,18 +15,30 @@ constexpr size_t plume_stream = 5;
 class LaunchTest : public OperationsTest
 {
 protected:
-    // A launcher on the mount whose engine at half throttle pushes exactly its weight.
-    OBJHANDLE MountLauncher(const std::string &name = "Rocket")
+    // A launcher's engine: its class key, its thrust in launcher weights, whether it has a tank.
+    struct Engine {
+        const char *key;
+        double weights;
+        bool tank;
+    };
+    OBJHANDLE Mount(const std::string &name, const std::string &cls, const Engine &e)
     {
         const double weight = craft_mass_kg * tower().local_gravity;
         ClassSpec spec = Launcher(craft_mass_kg, 0);
+        if (!e.tank)
+            spec.propellant_kg = 0;
         char line[64];
-        std::snprintf(line, sizeof line, "MaxMainThrust = %.17g", 2 * weight);
+        std::snprintf(line, sizeof line, "%s = %.17g", e.key, e.weights * weight);
         spec.extra_lines.push_back(line);
-        OBJHANDLE h = CreateVessel(name, "Rocket", spec, At(_V(60, 0, 60)));
+        OBJHANDLE h = CreateVessel(name, cls, spec, At(_V(60, 0, 60)));
         EXPECT_TRUE(AttachByBox(name));
         EXPECT_EQ(MountedVessel(), h);
         return h;
+    }
+    // A launcher on the mount whose engine at half throttle pushes exactly its weight.
+    OBJHANDLE MountLauncher(const std::string &name = "Rocket")
+    {
+        return Mount(name, "Rocket", {"MaxMainThrust", 2, true});
     }
     double PlumeSeen() const { return standin::streams(*sim, tower_h).at(plume_stream).level; }
 };
@@ -71,25 +83,39 @@ INSTANTIATE_TEST_SUITE_P(Launch, ReleaseByThrust,
                                            ThrustCase{"full_thrust", 1.0, true, 1, 1}),
                          CaseName());
 
-TEST_F(LaunchTest, ThrustAcrossTheAxisLightsThePlumeButNeverReleases)
+// A launcher at full throttle that gives no lift along its axis.
+struct HeldCase : NamedCase {
+    const char *key; // its engine's class key
+    double weights;  // the engine's thrust in launcher weights
+    bool tank;
+    double plume; // what the tower shows
+};
+
+class HeldAtFullThrottle : public LaunchTest, public ::testing::WithParamInterface<HeldCase>
 {
-    // A launcher whose only engine is a hover engine: four times its weight, pushing along
-    // its y axis, across the tower's.
-    const double weight = craft_mass_kg * tower().local_gravity;
-    ClassSpec spec = Launcher(craft_mass_kg, 0);
-    char line[64];
-    std::snprintf(line, sizeof line, "MaxHoverThrust = %.17g", 4 * weight);
-    spec.extra_lines.push_back(line);
-    OBJHANDLE rocket = CreateVessel("Sideways", "Sideways", spec, At(_V(60, 0, 60)));
-    ASSERT_TRUE(AttachByBox("Sideways"));
+};
+
+TEST_P(HeldAtFullThrottle, StaysOnTheMount)
+{
+    const HeldCase &c = GetParam();
+    OBJHANDLE rocket = Mount("Held", "Held", {c.key, c.weights, c.tank});
     sim->setThrottle(rocket, 1);
     Step(0.1, 20);
     EXPECT_EQ(MountedVessel(), rocket);
     EXPECT_EQ(tower().launch_status, 1);
-    EXPECT_EQ(tower().plume_level, 1);
-    EXPECT_NE(tower().qda_status, 0);
-    EXPECT_GT(tower().qda_proc, 0);
+    EXPECT_EQ(tower().plume_level, c.plume);
+    EXPECT_EQ(PlumeSeen(), c.plume);
+    EXPECT_EQ(tower().qda_status != 0, c.plume > 0);
+    EXPECT_EQ(tower().qda_proc > 0, c.plume > 0);
 }
+
+// Its only engine a hover engine, pushing along its y axis, across the tower's: the plume
+// lights and the QDA swings, but no release. An engine without a tank gives no thrust at all.
+INSTANTIATE_TEST_SUITE_P(
+    Launch, HeldAtFullThrottle,
+    ::testing::Values(HeldCase{{"thrust_across_the_axis"}, "MaxHoverThrust", 4, true, 1},
+                      HeldCase{{"no_propellant"}, "MaxMainThrust", 4, false, 0}),
+    CaseName());
 
 TEST_F(LaunchTest, ReleaseGivesNoPush)
 {
@@ -103,22 +129,6 @@ TEST_F(LaunchTest, ReleaseGivesNoPush)
     // Thrust matched to the plain Newtonian weight leaves the planet's centrifugal lift:
     // millimetres per second after one step.
     EXPECT_NEAR(std::sqrt(air.x * air.x + air.y * air.y + air.z * air.z), 0, 1e-2);
-}
-
-TEST_F(LaunchTest, ALauncherWithoutPropellantStaysHeldAndDark)
-{
-    // An engine four times its weight but no tank: at full throttle it gives no thrust.
-    const double weight = craft_mass_kg * tower().local_gravity;
-    ClassSpec spec = Launcher(craft_mass_kg, 4 * weight);
-    spec.propellant_kg = 0;
-    OBJHANDLE rocket = CreateVessel("Dry", "Dry", spec, At(_V(60, 0, 60)));
-    ASSERT_TRUE(AttachByBox("Dry"));
-    sim->setThrottle(rocket, 1);
-    Step(0.1, 20);
-    EXPECT_EQ(MountedVessel(), rocket);
-    EXPECT_EQ(tower().launch_status, 1);
-    EXPECT_EQ(tower().plume_level, 0);
-    EXPECT_EQ(PlumeSeen(), 0);
 }
 
 TEST_F(LaunchTest, WithoutParticleStreamsTheLaunchGoesAsBefore)
