@@ -188,6 +188,7 @@ void land(const World &w, VesselRecord &v, double alt)
     setHeading(v, headingOf(v)); // upright, facing where it faced along the ground
     v.alt = alt;
     v.landed = true;
+    v.arot_set = false; // its place is its own now, not its scenario's
     pin(w, v);
 }
 
@@ -263,6 +264,7 @@ void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
     child.rpos = parent.rpos + offset;
     child.rvel = pointVelocity(w, parent, offset);
     child.landed = parent.landed;
+    child.arot_set = false; // the parent places it
     if (child.landed) {
         updatePlace(w, child);
         child.omega = vec(0, 0, 0);
