@@ -208,7 +208,7 @@ double standingHeight(const World &w, const VesselRecord &v)
     const VECTOR3 n = cross(p0 - (p1 + p2) * 0.5, p2 - p1);
     if (!(length(n) > 0))
         return 0;
-    const VECTOR3 ny = unit(n), nx = unit(p2 - p1), nz = cross(nx, ny);
+    const VECTOR3 ny = unitOrZero(n), nx = unitOrZero(p2 - p1), nz = cross(nx, ny);
     double s[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}; // sums of k, k x, k z, k x x, ...
     double x[3], z[3];
     for (int i = 0; i < 3; ++i) {
@@ -241,7 +241,7 @@ double standingHeight(const World &w, const VesselRecord &v)
         }
     }
     const VECTOR3 m = cross(sunk[0] - (sunk[1] + sunk[2]) * 0.5, sunk[2] - sunk[1]);
-    return length(m) > 0 ? dot(unit(m), sunk[0] * -1.0) : 0;
+    return length(m) > 0 ? dot(unitOrZero(m), sunk[0] * -1.0) : 0;
 }
 
 void evaluateThrust(VesselRecord &v, double dt)
