@@ -153,8 +153,9 @@ bool parseVrot(Context &c, const std::string &rest)
     return parseVector(rest, c.vessel.omega, kRadPerDeg);
 }
 
-// Three numbers or nothing: of words the simulator would make a landed vessel's x angle its
-// "not given" mark read as degrees, and tilt it by 10 degrees at its ALT.
+// Differs: an AROT or ALT of words stops the load at its line. The simulator would read the
+// landed vessel's "not given" mark as an x angle of 10 degrees and tilt it by that at its
+// ALT, or (for an ALT of words) sink it to its origin.
 bool parseArot(Context &c, const std::string &rest)
 {
     VesselRecord &v = c.vessel;
