@@ -38,6 +38,8 @@ const char kHelp[] =
     "  --every N                  with --csv: a row every N steps (default 1)\n"
     "  --events FILE              write the events as JSON lines (t, event, ...)\n"
     "  --report DIR               write DIR/index.html: plots, events, HUD and pictures\n"
+    "  --lua FILE                 write the pilot as played as a Lua scenario script for the\n"
+    "                             simulator (played there by Script/VardonPilot/pilot.lua)\n"
     "  --quiet                    print nothing but errors\n"
     "  --stats                    print steps per second and heap allocations per step\n"
     "  --no-progress              no progress bar, even on a terminal\n"
@@ -80,6 +82,7 @@ const ValueOption kValueOptions[] = {
     {"--csv", Takes::Text, &Options::csv},
     {"--events", Takes::Text, &Options::events},
     {"--report", Takes::Text, &Options::report},
+    {"--lua", Takes::Text, &Options::lua},
     {"--step", Takes::Step, nullptr},
     {"--end", Takes::End, nullptr},
     {"--warp", Takes::Warp, nullptr},

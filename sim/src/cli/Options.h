@@ -21,6 +21,8 @@ struct Options {
     double warp = 1;
     std::uint64_t seed = 1;
     std::string save, csv, events, report;
+    // The pilot as played, written as a Lua scenario script for the simulator.
+    std::string lua;
     long every = 1;
     bool quiet = false;
     bool stats = false;

@@ -47,9 +47,9 @@ std::string count(std::size_t n, const char *one, const char *many)
 } // namespace
 
 Pilot::Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-             EventLog &log, Record &record, bool ends)
+             EventLog &log, Record &record, bool ends, LuaPilot *lua)
     : sim_(sim), script_(script), root_(root), reference_(reference), log_(log), record_(record),
-      ends_(ends)
+      ends_(ends), lua_(lua)
 {
 }
 
@@ -60,9 +60,15 @@ bool Pilot::act(double simt, bool &ran, std::string &error)
            script_.actions[next_].t <= simt + kTimeSlack_s) {
         const Action &a = script_.actions[next_++];
         std::string detail, why;
+        if (lua_) {
+            lua_->before(sim_);
+        }
         if (!perform(a, simt, detail, why)) {
             error = lineMessage(script_.file, a.line, why);
             return false;
+        }
+        if (lua_) {
+            lua_->played(a, sim_);
         }
         Event e;
         e.t = simt;

@@ -4,6 +4,7 @@
 #define SIM_PILOT_PILOT_H
 
 #include "events/EventLog.h"
+#include "output/LuaPilot.h"
 #include "pilot/Guidance.h"
 #include "run/Record.h"
 #include "script/Script.h"
@@ -21,8 +22,9 @@ class Pilot
 public:
     // reference: the vessel that guided descents measure their height from (the tower).
     // With ends false, the script's end lines do not end the run (an end time was given).
+    // lua, when given, is told every action as it is carried out.
     Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-          EventLog &log, Record &record, bool ends = true);
+          EventLog &log, Record &record, bool ends = true, LuaPilot *lua = nullptr);
 
     // Runs every action due by simt. ran tells whether any did. False, with error naming
     // the script line, when an action cannot be carried out.
@@ -48,6 +50,7 @@ private:
     Record &record_;
     std::size_t next_ = 0;
     bool ends_;
+    LuaPilot *lua_;
     bool ended_ = false;
     std::vector<Ramp> ramps_;
     std::vector<DescentGuidance> guided_;

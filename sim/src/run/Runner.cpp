@@ -95,7 +95,9 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     }
     // The timeline, the report and the pilot's guidance follow the first: the focus.
     TowerWatch &main = *watches.front();
-    Pilot pilot(sim, script, o.root, main.tower(), log, r.record, o.end < 0);
+    LuaPilot lua(script, sim.vesselName(main.tower()), o.root);
+    Pilot pilot(sim, script, o.root, main.tower(), log, r.record, o.end < 0,
+                o.lua.empty() ? nullptr : &lua);
     const double end = runEnd(o, script);
     if (!reachable(end, o, script, r.error)) {
         return r;
@@ -198,6 +200,9 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     const std::string scriptError = r.error;
     if (!o.save.empty() && !sim.saveScenario(o.save, &r.error)) {
         r.error = failed ? scriptError + "; and " + r.error : r.error;
+        return r;
+    }
+    if (!o.lua.empty() && !lua.write(o.lua, end, r.error)) {
         return r;
     }
     RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps, stopped};
