@@ -23,8 +23,13 @@ local speed_gain_per_s = 1.0
 -- A vessel the tower lets go of is reported again this long after, seconds.
 local after_release_s = 1.0
 
+-- A script runs after each step, before the simulator moves its vessels on: it sees them
+-- as they stood at the start of the step, and its actions take effect in the next step,
+-- which starts at this time.
+local function now() return oapi.get_simtime() + oapi.get_simstep() end
+
 local function log(text)
-  oapi.write_log(string.format("vardon-pilot: %.3f %s", oapi.get_simtime(), text))
+  oapi.write_log(string.format("vardon-pilot: %.3f %s", now(), text))
 end
 
 local function sub(a, b) return {x = a.x - b.x, y = a.y - b.y, z = a.z - b.z} end
@@ -97,7 +102,7 @@ function M.play(plan)
     return
   end
   local ramps, guided, later = {}, {}, {}
-  local holds, gaps = {}, {}
+  local holds = {}
   local next_action, playing = 1, true
 
   local function forget(v)
@@ -107,7 +112,9 @@ function M.play(plan)
 
   local perform = {
     key = function(a)
-      oapi.simulatebufferedkey(a[3], select(4, unpack(a)))
+      -- The simulator's simulated key reaches the focus vessel as a release unless the key
+      -- itself is among the keys it holds down, so it is listed there with the modifiers.
+      oapi.simulatebufferedkey(a[3], a[3], select(4, unpack(a)))
       log(string.format("key 0x%02X to %s", a[3], name_of(vessel.get_focushandle())))
     end,
     attach = function(a)
@@ -147,35 +154,44 @@ function M.play(plan)
     end,
   }
 
-  -- What the tower's points to children hold; a vessel newly held is reported with the gap
-  -- between its point and the tower's as they stood when this step began.
+  -- What the tower's points to children hold. A vessel newly held is reported with the gap
+  -- the tower closed, in the tower's own frame (it turns with the planet): from the vessel's
+  -- point at the start of the step, where the tower saw it, to the tower's point as the tower
+  -- had placed it in the step before. The simulator moves a child onto its parent's point at
+  -- once, so that start is carried on from the two steps before.
+  local placed, seen = {}, {}
   local function watch(t)
-    local count = tower:get_attachmentcount(false)
-    for i = 0, count - 1 do
+    for i = 0, tower:get_attachmentcount(false) - 1 do
       local a = tower:get_attachmenthandle(false, i)
       local held = tower:get_attachmentstatus(a)
       local id = tower:get_attachmentid(a)
       if held ~= holds[i] then
         if held then
-          local gap = gaps[name_of(held) .. "@" .. i]
-          log(string.format("%s %s holds %s%s", tower:get_name(), id, name_of(held),
-            gap and string.format(", gap %.3f m", gap) or ""))
+          local v = vessel.get_interface(held)
+          local s = seen[v:get_name()]
+          local gap = ""
+          if s and s.before and placed[i] then
+            local start = {x = 2 * s.last.x - s.before.x, y = 2 * s.last.y - s.before.y,
+                           z = 2 * s.last.z - s.before.z}
+            gap = string.format(", gap %.3f m", len(sub(start, placed[i])))
+          end
+          log(string.format("%s %s holds %s%s", tower:get_name(), id, v:get_name(), gap))
         else
           log(string.format("%s %s lets go of %s", tower:get_name(), id, name_of(holds[i])))
           later[#later + 1] = {t = t + after_release_s, vessel = vessel.get_interface(holds[i])}
         end
         holds[i] = held
       end
+      placed[i] = tower:get_attachmentparams(a)
     end
-    gaps = {}
     for k = 0, vessel.get_count() - 1 do
       local v = vessel.get_interface(vessel.get_handle(k))
-      if v:get_handle() ~= tower:get_handle() and v:get_attachmentcount(true) > 0 and not parent_of(v) then
-        local own = point_global(v, v:get_attachmenthandle(true, 0))
-        for i = 0, count - 1 do
-          local a = tower:get_attachmenthandle(false, i)
-          gaps[v:get_name() .. "@" .. i] = len(sub(point_global(tower, a), own))
-        end
+      if v:get_attachmentcount(true) > 0 and not parent_of(v) then
+        local here = tower:global2local(point_global(v, v:get_attachmenthandle(true, 0)))
+        local s = seen[v:get_name()]
+        seen[v:get_name()] = {last = here, before = s and s.last}
+      else
+        seen[v:get_name()] = nil
       end
     end
     for n = #later, 1, -1 do
@@ -188,7 +204,7 @@ function M.play(plan)
 
   log("playing, tower " .. tower:get_name())
   while true do
-    local t = oapi.get_simtime()
+    local t = now()
     watch(t)
     while playing and next_action <= #plan and plan[next_action][1] <= t + time_slack_s do
       local a = plan[next_action]
