@@ -1,0 +1,75 @@
+// The default launch and catch flown in the real simulator core with the pilot of
+// default.pilot, judged from what the core shows, and told as vardon-sim tells it.
+#include "Story.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace
+{
+
+using namespace realcore;
+
+// How far apart the two hosts may tell the same moment: a few steps.
+const double kSameMoment_s = 5 * kStep_s;
+const double kMiss_m = 0.5;
+// How far apart the hosts' saved positions may be: the file's millimetres and a step's
+// travel of the slowest actuators; the arms' reach follows where the caught vessel drifted
+// sideways in each host's air and gravity, so it gets a few centimetres.
+const double kSavedPosition = 0.002;
+const double kSavedReach_m = 0.05;
+// The launcher climbs clear of the tower in the flight's remaining 44 s.
+const double kLauncherClear_m = 1000;
+
+TEST(RealCoreDefault, LaunchAndCatchTellTheSameStoryInBothHosts)
+{
+    const BothRuns both = flyBoth({"Vardon/default", "", 50, "default"});
+    ASSERT_EQ(both.standin.status, 0) << both.standin.error;
+    ASSERT_FLEW(both.core);
+    const CoreRun &core = both.core;
+
+    // The core's own account: the launcher held, let go, free and climbing; the returner
+    // taken on the catch arms and hanging there at the end.
+    const PilotLine *held = firstLine(core, "Vardon MT holds Booster");
+    const PilotLine *released = firstLine(core, "Vardon MT lets go of Booster");
+    const PilotLine *after = firstLine(core, "state Booster free, ");
+    const PilotLine *captured = firstLine(core, "Vardon BST holds Returner, gap ");
+    ASSERT_TRUE(held && released && after && captured) << core.log;
+    EXPECT_LT(held->t, released->t);
+    EXPECT_GT(after->t, released->t);
+    EXPECT_NE(after->text.find("vertical speed "), std::string::npos);
+    EXPECT_GT(std::stod(after->text.substr(after->text.find("vertical speed ") + 15)), 0)
+        << after->text;
+    EXPECT_NE(firstLine(core, "state Returner on Vardon BST"), nullptr) << core.log;
+    EXPECT_NE(firstLine(core, "end"), nullptr) << "the pilot played to its end";
+    EXPECT_EQ(shipValue(shipLines(core.saved, "Returner"), "ATTACHED"), "0:1,Vardon");
+    EXPECT_EQ(shipValue(shipLines(core.saved, "Booster"), "ATTACHED"), "")
+        << "the launcher flies free";
+
+    // The same story as vardon-sim's.
+    const Story s = standinStory(both, "Vardon");
+    const Story c = coreStory(core, "Vardon", "Booster");
+    const std::string table = sideBySide(s, c, core.wall_s);
+    writeFile(core.folder + "/../side-by-side.md", table);
+    std::cout << table;
+    EXPECT_NEAR(c.held_s, s.held_s, kSameMoment_s);
+    EXPECT_NEAR(c.released_s, s.released_s, kSameMoment_s);
+    EXPECT_NEAR(c.captured_s, s.captured_s, kSameMoment_s);
+    EXPECT_GE(s.miss_m, 0);
+    EXPECT_LT(s.miss_m, kMiss_m);
+    EXPECT_GE(c.miss_m, 0);
+    EXPECT_LT(c.miss_m, kMiss_m);
+    EXPECT_GT(c.launcher_height_m, kLauncherClear_m);
+    EXPECT_GT(s.launcher_height_m, kLauncherClear_m);
+    ASSERT_EQ(c.tower_lines.size(), s.tower_lines.size());
+    for (std::size_t i = 0; i < s.tower_lines.size(); ++i) {
+        std::string why;
+        const double tolerance =
+            s.tower_lines[i].rfind("PRMS", 0) == 0 ? kSavedReach_m : kSavedPosition;
+        EXPECT_TRUE(sameLine(s.tower_lines[i], c.tower_lines[i], tolerance, why))
+            << s.tower_lines[i] << " | " << c.tower_lines[i] << ": " << why;
+    }
+}
+
+} // namespace
