@@ -24,9 +24,9 @@ namespace
 const char kWallBound_s[] = "150";
 // The smallest window the simulator runs in: the tower behaves the same at every size.
 const char kWindow[] = "1x1";
-// Simulation time flown past a flight's end, seconds, so that the pilot's last actions are
-// seen before the session closes and saves.
-const double kPastEnd_s = 0.1;
+// Simulation time flown past a flight's end, seconds: the step that ends there is flown, and
+// the pilot's last actions are played after it, before the session closes and saves.
+const double kPastEnd_s = 0.5 * kStep_s;
 // xvfb-run picks a free display by trying; runs started together can pick the same one.
 const int kDisplayTries = 4;
 // The simulator's exit codes when its module did not load (see the port's README).
@@ -220,12 +220,39 @@ CoreRun flyCore(const std::string &folder, const std::string &scenario, double e
 
 std::string withScript(const std::string &scenario_text, const std::string &script)
 {
-    const std::string end = "END_ENVIRONMENT";
-    const std::size_t at = scenario_text.find(end);
-    if (at == std::string::npos) {
-        return scenario_text;
+    std::istringstream in(scenario_text);
+    std::string out, line;
+    bool environment = false;
+    while (std::getline(in, line)) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::string word = first == std::string::npos ? "" : line.substr(first);
+        if (word.rfind("BEGIN_ENVIRONMENT", 0) == 0) {
+            environment = true;
+        } else if (environment && word.rfind("END_ENVIRONMENT", 0) == 0) {
+            out += "  Script " + script + "\n";
+            environment = false;
+        } else if (environment && word.rfind("Script ", 0) == 0) {
+            continue;
+        }
+        out += line + "\n";
     }
-    return scenario_text.substr(0, at) + "  Script " + script + "\n" + scenario_text.substr(at);
+    return out;
+}
+
+sim::RunResult flyStandin(const Flight &flight, const std::string &lua, const std::string &save)
+{
+    sim::Options o;
+    o.root = standinFolder();
+    o.scenario =
+        flight.standin_file.empty() ? "Scenarios/" + flight.scenario + ".scn" : flight.standin_file;
+    o.script = flight.script;
+    o.end = flight.end_s;
+    o.step = kStep_s;
+    o.quiet = true;
+    o.progress = false;
+    o.save = save;
+    o.lua = lua;
+    return sim::runSimulation(o, stdout, stderr);
 }
 
 BothRuns flyBoth(const Flight &flight)
@@ -233,28 +260,19 @@ BothRuns flyBoth(const Flight &flight)
     BothRuns both;
     const std::string folder = freshFolder(flight.name);
     const std::string script = "VardonPilot/" + flight.name;
-    const std::string runs = fs::path(folder).parent_path().string();
-
-    sim::Options o;
-    o.root = standinFolder();
-    o.scenario = "Scenarios/" + flight.scenario + ".scn";
-    o.script = flight.script;
-    o.end = flight.end_s;
-    o.step = kStep_s;
-    o.quiet = true;
-    o.progress = false;
-    o.save = runs + "/standin.scn";
-    o.lua = folder + "/Script/" + script + ".lua";
-    both.standin = sim::runSimulation(o, stdout, stderr);
-    both.standin_saved = readFile(o.save);
+    const std::string saved = fs::path(folder).parent_path().string() + "/standin.scn";
+    both.standin = flyStandin(flight, folder + "/Script/" + script + ".lua", saved);
+    both.standin_saved = readFile(saved);
     if (both.standin.status != 0) {
         both.core.fault = Fault::Script;
         both.core.fault_text = "vardon-sim could not play the flight: " + both.standin.error;
         return both;
     }
     const std::string scenario = "VardonPilot/" + flight.name;
-    writeFile(folder + "/Scenarios/" + scenario + ".scn",
-              withScript(readFile(folder + "/Scenarios/" + flight.scenario + ".scn"), script));
+    const std::string text = flight.core_text.empty()
+                                 ? readFile(folder + "/Scenarios/" + flight.scenario + ".scn")
+                                 : flight.core_text;
+    writeFile(folder + "/Scenarios/" + scenario + ".scn", withScript(text, script));
     both.core = flyCore(folder, scenario, flight.end_s);
     return both;
 }

@@ -7,6 +7,7 @@
 #include "run/Runner.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace realcore
@@ -34,6 +35,11 @@ struct CoreRun {
 };
 
 struct Flight {
+    Flight(std::string scenario_, std::string script_, double end, std::string name_)
+        : scenario(std::move(scenario_)), script(std::move(script_)), end_s(end),
+          name(std::move(name_))
+    {
+    }
     // Below Scenarios/ of both simulator folders, without ".scn".
     std::string scenario;
     // The pilot script for both hosts; empty: the one beside the scenario.
@@ -42,6 +48,8 @@ struct Flight {
     double end_s = 0;
     // A name for the run's folder and scripts, unique among the suite's tests.
     std::string name;
+    // Another scenario than the shipped one: a file for the stand-in, a text for the core.
+    std::string standin_file, core_text;
 };
 
 struct BothRuns {
@@ -63,10 +71,14 @@ std::string standinFolder();
 
 // Flies scenario (below folder's Scenarios/, without ".scn") in the core, for end_s seconds.
 CoreRun flyCore(const std::string &folder, const std::string &scenario, double end_s);
+// Plays the flight in the stand-in; writes the pilot as a Lua script to lua and the end state
+// to save, when they are given.
+sim::RunResult flyStandin(const Flight &flight, const std::string &lua = "",
+                          const std::string &save = "");
 // Plays the flight in the stand-in, then in the core with the Lua pilot the stand-in wrote.
 BothRuns flyBoth(const Flight &flight);
 
-// The scenario text with its environment running Script/<script>.lua.
+// The scenario text with its environment running Script/<script>.lua instead of any other.
 std::string withScript(const std::string &scenario_text, const std::string &script);
 
 // The first line of the pilot that starts with prefix, or null.

@@ -11,14 +11,6 @@ namespace
 
 using namespace realcore;
 
-// How far apart the two hosts may tell the same moment: a few steps.
-const double kSameMoment_s = 5 * kStep_s;
-const double kMiss_m = 0.5;
-// How far apart the hosts' saved positions may be: the file's millimetres and a step's
-// travel of the slowest actuators; the arms' reach follows where the caught vessel drifted
-// sideways in each host's air and gravity, so it gets a few centimetres.
-const double kSavedPosition = 0.002;
-const double kSavedReach_m = 0.05;
 // The launcher climbs clear of the tower in the flight's remaining 44 s.
 const double kLauncherClear_m = 1000;
 
@@ -62,14 +54,7 @@ TEST(RealCoreDefault, LaunchAndCatchTellTheSameStoryInBothHosts)
     EXPECT_LT(c.miss_m, kMiss_m);
     EXPECT_GT(c.launcher_height_m, kLauncherClear_m);
     EXPECT_GT(s.launcher_height_m, kLauncherClear_m);
-    ASSERT_EQ(c.tower_lines.size(), s.tower_lines.size());
-    for (std::size_t i = 0; i < s.tower_lines.size(); ++i) {
-        std::string why;
-        const double tolerance =
-            s.tower_lines[i].rfind("PRMS", 0) == 0 ? kSavedReach_m : kSavedPosition;
-        EXPECT_TRUE(sameLine(s.tower_lines[i], c.tower_lines[i], tolerance, why))
-            << s.tower_lines[i] << " | " << c.tower_lines[i] << ": " << why;
-    }
+    EXPECT_EQ(towerLinesDiffer(s, c), "");
 }
 
 } // namespace

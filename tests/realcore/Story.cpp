@@ -15,6 +15,12 @@ const char *const kTowerKeys[7] = {"ARMSTS", "ARMPRC", "PRMS", "CLAW", "PSTN", "
 namespace
 {
 
+// How far apart the hosts' saved positions may be: the file's millimetres and a step's
+// travel of the slowest actuators. The arms' reach follows where a caught vessel drifted
+// sideways in each host's air and gravity, so it gets a few centimetres.
+const double kSavedPosition = 0.002;
+const double kSavedReach_m = 0.05;
+
 std::vector<std::string> towerLines(const std::string &saved, const std::string &tower)
 {
     std::vector<std::string> out;
@@ -121,6 +127,20 @@ bool sameLine(const std::string &standin, const std::string &core, double tolera
         }
     }
     return true;
+}
+
+std::string towerLinesDiffer(const Story &standin, const Story &core)
+{
+    std::string out;
+    for (std::size_t i = 0; i < standin.tower_lines.size(); ++i) {
+        const std::string &a = standin.tower_lines[i];
+        const std::string b = i < core.tower_lines.size() ? core.tower_lines[i] : "(none)";
+        std::string why;
+        if (!sameLine(a, b, a.rfind("PRMS", 0) == 0 ? kSavedReach_m : kSavedPosition, why)) {
+            out += a + " | " + b + ": " + why + "\n";
+        }
+    }
+    return out;
 }
 
 std::string sideBySide(const Story &standin, const Story &core, double core_wall_s)

@@ -11,6 +11,11 @@
 namespace realcore
 {
 
+// How far apart the two hosts may tell the same moment: a few steps.
+constexpr double kSameMoment_s = 5 * kStep_s;
+// The widest gap a capture may close, metres.
+constexpr double kMiss_m = 0.5;
+
 // Times in seconds, negative when the flight did not tell it.
 struct Story {
     double held_s = -1, released_s = -1, captured_s = -1;
@@ -32,6 +37,10 @@ Story coreStory(const CoreRun &run, const std::string &tower, const std::string 
 // positions within tolerance_m of each other (the file keeps millimetres).
 bool sameLine(const std::string &standin, const std::string &core, double tolerance,
               std::string &why);
+
+// Empty when every saved line of the tower in the core says what the stand-in's says (see
+// sameLine), else which do not.
+std::string towerLinesDiffer(const Story &standin, const Story &core);
 
 // A Markdown table of both stories.
 std::string sideBySide(const Story &standin, const Story &core, double core_wall_s);

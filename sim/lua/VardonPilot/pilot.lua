@@ -62,15 +62,24 @@ local function point_global(v, a)
   return v:local2global(pos)
 end
 
+-- ", lights ON of ALL on" for a vessel with lights, else "".
+local function lights(v)
+  local count, on = v:get_lightemittercount(), 0
+  for i = 0, count - 1 do
+    if v:get_lightemitter(i):is_active() then on = on + 1 end
+  end
+  return count > 0 and string.format(", lights %d of %d on", on, count) or ""
+end
+
 local function describe(v, tower)
   local parent, id = parent_of(v)
   if parent then
-    return string.format("state %s on %s %s", v:get_name(), parent:get_name(), id)
+    return string.format("state %s on %s %s%s", v:get_name(), parent:get_name(), id, lights(v))
   end
-  local above = tower and tower:global2local(v:get_globalpos()).y or v:get_altitude()
-  local climb = v:get_airspeedvector(REFFRAME.HORIZON).y
-  return string.format("state %s %s, %.1f m above %s, vertical speed %.2f m/s", v:get_name(),
-    v:is_landed() and "landed" or "free", above, tower and tower:get_name() or "the ground", climb)
+  local from = tower:global2local(v:get_globalpos())
+  return string.format("state %s %s, %.1f m above %s, %.1f m from it, vertical speed %.2f m/s%s",
+    v:get_name(), v:is_landed() and "landed" or "free", from.y, tower:get_name(), len(from),
+    v:get_airspeedvector(REFFRAME.HORIZON).y, lights(v))
 end
 
 -- The guidance of vardon-sim's "guide": the vessel falls, brakes at a steady deceleration so

@@ -1,0 +1,55 @@
+// The default flight saved by the real core while the tower tracks the returner, and the
+// saved scenario loaded there again: the tower picks up where it was and takes the returner.
+#include "Story.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace
+{
+
+using namespace realcore;
+
+// Saved after catching went on (17 s) and before the carriage follows (35.5 s).
+const double kSavedAt_s = 30;
+const double kFlownTo_s = 50;
+
+TEST(RealCoreSaveReload, ASaveWhileTrackingFliesOnToTheCaptureAfterTheReload)
+{
+    const BothRuns first = flyBoth({"Vardon/default", "", kSavedAt_s, "reload-first"});
+    ASSERT_EQ(first.standin.status, 0) << first.standin.error;
+    ASSERT_FLEW(first.core);
+    // Catching on, nothing held yet: the first field of STTS and the last of PRMS.
+    const std::vector<std::string> tower = shipLines(first.core.saved, "Vardon");
+    ASSERT_EQ(shipValue(tower, "STTS").substr(0, 1), "1") << first.core.saved;
+    ASSERT_EQ(shipValue(tower, "PRMS").substr(shipValue(tower, "PRMS").size() - 1), "0");
+    EXPECT_EQ(shipValue(tower, "TRGT"),
+              shipValue(shipLines(first.standin_saved, "Vardon"), "TRGT"));
+
+    // Each host loads its own save; the pilot goes on guiding the returner down. A loaded
+    // scenario starts its clock at 0.
+    Flight rest{"", "", kFlownTo_s - kSavedAt_s, "reload-rest"};
+    rest.script = REALCORE_RUNS "/reload-first/rest.pilot";
+    writeFile(rest.script, "0 guide Returner 6 135\n");
+    rest.standin_file = REALCORE_RUNS "/reload-first/standin.scn";
+    rest.core_text = first.core.saved;
+    const BothRuns second = flyBoth(rest);
+    ASSERT_EQ(second.standin.status, 0) << second.standin.error;
+    ASSERT_FLEW(second.core);
+    const Story s = standinStory(second, "Vardon");
+    const Story c = coreStory(second.core, "Vardon", "");
+    EXPECT_GE(c.miss_m, 0);
+    EXPECT_LT(c.miss_m, kMiss_m);
+    EXPECT_NE(firstLine(second.core, "state Returner on Vardon BST"), nullptr) << second.core.log;
+    EXPECT_NEAR(c.captured_s, s.captured_s, kSameMoment_s);
+
+    // The capture of the flight that was never saved, as vardon-sim tells it.
+    const sim::RunResult whole = flyStandin({"Vardon/default", "", kFlownTo_s, "reload-whole"});
+    const sim::Event *taken = sim::firstEvent(whole.events, "captured");
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NEAR(kSavedAt_s + c.captured_s, taken->t, kSameMoment_s);
+    EXPECT_EQ(towerLinesDiffer(s, c), "");
+}
+
+} // namespace
