@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc realcore)
 set -euo pipefail
 
 declare -A GROUP
@@ -17,6 +17,9 @@ GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine
 # that make and read import libraries, libc++'s headers, Wine's C-library and Windows
 # headers, and Wine to load the DLL in its checks.
 GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386"
+# The real simulator core: its SDK's headers include GLFW's, and it runs headless under Xvfb
+# with Mesa's software OpenGL (its build.sh installs these too when it builds the core).
+GROUP[realcore]="libglfw3-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core"
 
 want=()
 for g in "$@"; do

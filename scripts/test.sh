@@ -32,3 +32,11 @@ echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
 cmake --preset release-dll >/dev/null
 cmake --build --preset release-dll
 ctest --preset release-dll
+echo "== realcore: the tower in the real simulator core, its Linux port built from ../shared/orbiter-linux"
+scripts/setup-deps.sh realcore
+core=$(scripts/realcore.sh)
+if [[ -n $core ]]; then
+  cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null
+  cmake --build --preset default
+  ctest --preset realcore
+fi
