@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace
 {
 
@@ -16,10 +14,10 @@ const double kLauncherClear_m = 1000;
 
 TEST(RealCoreDefault, LaunchAndCatchTellTheSameStoryInBothHosts)
 {
-    const BothRuns both = flyBoth({"Vardon/default", "", 50, "default"});
-    ASSERT_EQ(both.standin.status, 0) << both.standin.error;
-    ASSERT_FLEW(both.core);
-    const CoreRun &core = both.core;
+    const Told told = flyAndTell({"Vardon/default", "", 50, "default"}, "Vardon", "Booster");
+    ASSERT_EQ(told.both.standin.status, 0) << told.both.standin.error;
+    ASSERT_FLEW(told.both.core);
+    const CoreRun &core = told.both.core;
 
     // The core's own account: the launcher held, let go, free and climbing; the returner
     // taken on the catch arms and hanging there at the end.
@@ -40,11 +38,7 @@ TEST(RealCoreDefault, LaunchAndCatchTellTheSameStoryInBothHosts)
         << "the launcher flies free";
 
     // The same story as vardon-sim's.
-    const Story s = standinStory(both, "Vardon");
-    const Story c = coreStory(core, "Vardon", "Booster");
-    const std::string table = sideBySide(s, c, core.wall_s);
-    writeFile(core.folder + "/../side-by-side.md", table);
-    std::cout << table;
+    const Story &s = told.standin, &c = told.core;
     EXPECT_NEAR(c.held_s, s.held_s, kSameMoment_s);
     EXPECT_NEAR(c.released_s, s.released_s, kSameMoment_s);
     EXPECT_NEAR(c.captured_s, s.captured_s, kSameMoment_s);

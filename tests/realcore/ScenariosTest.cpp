@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 namespace
 {
 
@@ -26,12 +24,11 @@ std::string lightsOf(const CoreRun &run, const std::string &tower)
 TEST(RealCoreScenarios, CatchOnlyTakesTheReturnerOnTheArms)
 {
     // The catch is complete by 48 s; the pilot's last 20 s of waiting are left out.
-    const BothRuns both = flyBoth({"Vardon/Catch only", "", 50, "catch-only"});
+    const Told told = flyAndTell({"Vardon/Catch only", "", 50, "catch-only"}, "Vardon", "");
+    const BothRuns &both = told.both;
     ASSERT_EQ(both.standin.status, 0) << both.standin.error;
     ASSERT_FLEW(both.core);
-    const Story s = standinStory(both, "Vardon");
-    const Story c = coreStory(both.core, "Vardon", "");
-    std::cout << sideBySide(s, c, both.core.wall_s);
+    const Story &s = told.standin, &c = told.core;
     EXPECT_LT(c.held_s, 0) << "no launcher";
     EXPECT_NEAR(c.captured_s, s.captured_s, kSameMoment_s);
     EXPECT_GE(c.miss_m, 0);
@@ -43,12 +40,12 @@ TEST(RealCoreScenarios, CatchOnlyTakesTheReturnerOnTheArms)
 
 TEST(RealCoreScenarios, LaunchOnlyLetsTheHeldLauncherGo)
 {
-    const BothRuns both = flyBoth({"Vardon/Launch only", "", 30, "launch-only"});
+    const Told told =
+        flyAndTell({"Vardon/Launch only", "", 30, "launch-only"}, "Vardon", "Booster");
+    const BothRuns &both = told.both;
     ASSERT_EQ(both.standin.status, 0) << both.standin.error;
     ASSERT_FLEW(both.core);
-    const Story s = standinStory(both, "Vardon");
-    const Story c = coreStory(both.core, "Vardon", "Booster");
-    std::cout << sideBySide(s, c, both.core.wall_s);
+    const Story &s = told.standin, &c = told.core;
     // Held from the start: the first look finds it on the mount.
     EXPECT_NEAR(c.held_s, kStep_s, kSameMoment_s);
     EXPECT_NEAR(c.released_s, s.released_s, kSameMoment_s);

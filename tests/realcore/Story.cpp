@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 namespace realcore
@@ -159,6 +160,20 @@ std::string sideBySide(const Story &standin, const Story &core, double core_wall
         row("saved", "`" + standin.tower_lines[i] + "`", "`" + core.tower_lines[i] + "`");
     }
     row("wall time of the core's run", "", cell(core_wall_s, "%.1f s"));
+    return t;
+}
+
+Told flyAndTell(const Flight &flight, const std::string &tower, const std::string &launcher)
+{
+    Told t;
+    t.both = flyBoth(flight);
+    t.standin = standinStory(t.both, tower);
+    t.core = coreStory(t.both.core, tower, launcher);
+    if (t.both.core.fault == Fault::None) {
+        const std::string table = sideBySide(t.standin, t.core, t.both.core.wall_s);
+        writeFile(t.both.core.folder + "/../side-by-side.md", table);
+        std::cout << table;
+    }
     return t;
 }
 

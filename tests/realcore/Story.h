@@ -45,6 +45,14 @@ std::string towerLinesDiffer(const Story &standin, const Story &core);
 // A Markdown table of both stories.
 std::string sideBySide(const Story &standin, const Story &core, double core_wall_s);
 
+struct Told {
+    BothRuns both;
+    Story standin, core;
+};
+// Flies the flight in both hosts and reads both stories of the tower and the launcher (empty:
+// none); their table is printed and kept as side-by-side.md beside the core's run.
+Told flyAndTell(const Flight &flight, const std::string &tower, const std::string &launcher);
+
 } // namespace realcore
 
 #endif
