@@ -111,7 +111,8 @@ function M.play(plan)
     return
   end
   local ramps, guided, later = {}, {}, {}
-  local holds = {}
+  -- The vessels the pilot attached itself: the tower closed no gap to take them.
+  local holds, attached = {}, {}
   local next_action, playing = 1, true
 
   local function forget(v)
@@ -130,6 +131,7 @@ function M.play(plan)
       local parent, child = vessel.get_interface(a[3]), vessel.get_interface(a[5])
       local ok = parent and child and parent:attach_child(child:get_handle(),
         parent:get_attachmenthandle(false, a[4]), child:get_attachmenthandle(true, a[6]))
+      if ok then attached[a[5]] = true end
       log(string.format("attach %s to %s point %d: %s", a[5], a[3], a[4], ok and "done" or "refused"))
     end,
     throttle = function(a)
@@ -163,8 +165,8 @@ function M.play(plan)
     end,
   }
 
-  -- What the tower's points to children hold. A vessel newly held is reported with the gap
-  -- the tower closed, in the tower's own frame (it turns with the planet): from the vessel's
+  -- What the tower's points to children hold. A vessel the tower took is reported with the gap
+  -- it closed, in the tower's own frame (it turns with the planet): from the vessel's
   -- point at the start of the step, where the tower saw it, to the tower's point as the tower
   -- had placed it in the step before. The simulator moves a child onto its parent's point at
   -- once, so that start is carried on from the two steps before.
@@ -179,7 +181,7 @@ function M.play(plan)
           local v = vessel.get_interface(held)
           local s = seen[v:get_name()]
           local gap = ""
-          if s and s.before and placed[i] then
+          if s and s.before and placed[i] and not attached[v:get_name()] then
             local start = {x = 2 * s.last.x - s.before.x, y = 2 * s.last.y - s.before.y,
                            z = 2 * s.last.z - s.before.z}
             gap = string.format(", gap %.3f m", len(sub(start, placed[i])))
@@ -187,6 +189,7 @@ function M.play(plan)
           log(string.format("%s %s holds %s%s", tower:get_name(), id, v:get_name(), gap))
         else
           log(string.format("%s %s lets go of %s", tower:get_name(), id, name_of(holds[i])))
+          attached[name_of(holds[i])] = nil
           later[#later + 1] = {t = t + after_release_s, vessel = vessel.get_interface(holds[i])}
         end
         holds[i] = held
