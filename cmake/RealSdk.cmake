@@ -1,17 +1,24 @@
 # Builds only the tower module, against the simulator's own SDK, with MSVC on
 # Windows: -DVARDON_REAL_SDK=<simulator folder>/Orbitersdk. The stand-in host, the
 # tests and the tools need the stand-in and are left out.
+# The path first, a wrong one being the likelier mistake. Indented: CMake prints the message
+# as the one line it is instead of wrapping it.
+if(NOT EXISTS "${VARDON_REAL_SDK}/include/Orbitersdk.h")
+  message(FATAL_ERROR " VARDON_REAL_SDK=${VARDON_REAL_SDK}: expected the simulator's Orbitersdk folder there, with include/Orbitersdk.h")
+endif()
+set(VARDON_REAL_SDK_LIBS "orbiter;Orbitersdk" CACHE STRING
+    "Libraries of VARDON_REAL_SDK/lib the module links")
+foreach(_lib IN LISTS VARDON_REAL_SDK_LIBS)
+  if(NOT EXISTS "${VARDON_REAL_SDK}/lib/${_lib}.lib")
+    message(FATAL_ERROR " VARDON_REAL_SDK=${VARDON_REAL_SDK}: expected lib/${_lib}.lib there")
+  endif()
+endforeach()
 if(NOT MSVC)
   message(FATAL_ERROR "VARDON_REAL_SDK builds with MSVC (Visual Studio, generator platform Win32)")
 endif()
 if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
   message(FATAL_ERROR "The simulator is 32-bit: configure with -A Win32")
 endif()
-if(NOT EXISTS "${VARDON_REAL_SDK}/include/Orbitersdk.h")
-  message(FATAL_ERROR "No include/Orbitersdk.h in VARDON_REAL_SDK=${VARDON_REAL_SDK}")
-endif()
-set(VARDON_REAL_SDK_LIBS "orbiter;Orbitersdk" CACHE STRING
-    "Libraries of VARDON_REAL_SDK/lib the module links")
 
 file(GLOB_RECURSE _vardon_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/vardon/*.cpp")
 add_library(vardon MODULE ${_vardon_sources})

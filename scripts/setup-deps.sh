@@ -11,8 +11,9 @@ GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclan
 # Headless Chromium: a test opens the runner's HTML report in it.
 GROUP[browser]="chromium"
 # The 32-bit Windows cross build: compiler, GoogleTest sources to build for it, and
-# Wine to run its programs (the 32-bit Wine needs the i386 architecture).
-GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386"
+# Wine to run its programs (the 32-bit Wine needs the i386 architecture); Python runs the
+# comparison of the stand-in's SDK headers with the real ones (with the test group's clang).
+GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386 python3"
 # The module DLL in Microsoft's ABI (preset release-dll): clang, lld-link and the LLVM tools
 # that make and read import libraries, libc++'s headers, Wine's C-library and Windows
 # headers, and Wine to load the DLL in its checks.

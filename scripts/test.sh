@@ -28,6 +28,21 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows
 echo "== windows: test under Wine"
 ctest --preset windows
+# The module's sources against the simulator's own Windows SDK headers (MinGW, syntax only), and
+# the stand-in's SDK headers compared with them declaration by declaration.
+real_sdk=${VARDON_REAL_SDK:-../shared/orbiter-sdk}
+if [[ -x $real_sdk/check-module.sh && -f $real_sdk/include/Orbitersdk.h ]]; then
+  echo "== windows: the module against the real SDK in $real_sdk"
+  "$real_sdk/check-module.sh" vardon
+  python3 scripts/compare-sdk-headers.py "$real_sdk/include"
+elif [[ -n ${VARDON_REAL_SDK:-} ]]; then
+  echo "test: VARDON_REAL_SDK=$VARDON_REAL_SDK has no check-module.sh and include/Orbitersdk.h" >&2
+  exit 1
+else
+  echo "== windows: skipped the module's check against the simulator's real SDK: no" \
+    "$real_sdk (set VARDON_REAL_SDK to a folder with include/Orbitersdk.h and check-module.sh;" \
+    "VARDON_ORBITER_LINUX to an installed Linux-port Orbiter folder for the port's build)"
+fi
 echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
 cmake --preset release-dll >/dev/null
 cmake --build --preset release-dll

@@ -52,7 +52,7 @@ void BM_HudDraw(benchmark::State &state)
 {
     TowerWorld &w = towerWorld(Duty::Idle, 0);
     const HUDPAINTSPEC spec = paintSpec();
-    oapi::Sketchpad surface;
+    oapi::Sketchpad surface(nullptr);
     VESSEL3 &tower = static_cast<VESSEL3 &>(w.callbacks());
     auto draw = [&] { benchmark::DoNotOptimize(tower.clbkDrawHUD(HUD_SURFACE, &spec, &surface)); };
     timeAndProbe(state, "HudDraw", Allocations::None, draw);

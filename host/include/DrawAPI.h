@@ -11,7 +11,7 @@ namespace oapi
 class OAPIFUNC Sketchpad
 {
 public:
-    explicit Sketchpad(SURFHANDLE s = 0);
+    Sketchpad(SURFHANDLE s);
     virtual ~Sketchpad();
     // Colour as 0xBBGGRR; returns the previous colour.
     virtual DWORD SetTextColor(DWORD col);
@@ -19,7 +19,7 @@ public:
     virtual bool Text(int x, int y, const char *str, int len);
     SURFHANDLE GetSurface() const { return surf; }
 
-protected:
+private:
     SURFHANDLE surf;
 };
 

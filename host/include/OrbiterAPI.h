@@ -16,17 +16,22 @@ typedef std::uint16_t WORD;
 typedef void *HINSTANCE;
 #endif
 
-// Functions and classes of the host: exported from the host library, imported by modules.
+// Functions and classes of the host: exported from the host library (built with
+// OAPI_IMPLEMENTATION), imported by modules.
 #ifdef _WIN32
-#ifdef STANDIN_HOST_BUILD
-#define OAPIFUNC __declspec(dllexport)
-#else
-#define OAPIFUNC __declspec(dllimport)
-#endif
+#define DLLEXPORT __declspec(dllexport)
+#define DLLIMPORT __declspec(dllimport)
 #define DLLCLBK extern "C" __declspec(dllexport)
 #else
-#define OAPIFUNC __attribute__((visibility("default")))
+// Both visible: a module built with hidden visibility must still reach the host's symbols.
+#define DLLEXPORT __attribute__((visibility("default")))
+#define DLLIMPORT __attribute__((visibility("default")))
 #define DLLCLBK extern "C" __attribute__((visibility("default")))
+#endif
+#ifdef OAPI_IMPLEMENTATION
+#define OAPIFUNC DLLEXPORT
+#else
+#define OAPIFUNC DLLIMPORT
 #endif
 
 typedef void *OBJHANDLE;
@@ -59,8 +64,8 @@ typedef struct {
 enum REFFRAME { FRAME_GLOBAL = 0, FRAME_LOCAL = 1, FRAME_REFLOCAL = 2, FRAME_HORIZON = 3 };
 
 const double PI = 3.14159265358979323846;
-const double PI05 = PI / 2;
-const double PI2 = PI * 2;
+const double PI05 = 1.57079632679489661923;
+const double PI2 = 6.28318530717958647693;
 // Degrees to radians, and back.
 const double RAD = PI / 180.0;
 const double DEG = 180.0 / PI;
@@ -283,15 +288,15 @@ typedef struct {
 #define MESHVIS_COCKPIT 0x02
 #define MESHVIS_ALWAYS (MESHVIS_EXTERNAL | MESHVIS_COCKPIT)
 
-// Transforms of mesh groups for animation components; the module owns these objects.
+// Transforms of mesh groups for animation components; the module owns these objects. No virtual
+// destructor: each is deleted as its own kind.
 class MGROUP_TRANSFORM
 {
 public:
-    enum TYPE { NUL, ROTATE, TRANSLATE, SCALE };
+    enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(0), ngrp(0) {}
     MGROUP_TRANSFORM(UINT _mesh, UINT *_grp, UINT _ngrp) : mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
-    virtual ~MGROUP_TRANSFORM() {}
-    virtual TYPE Type() const { return NUL; }
+    virtual TYPE Type() const { return NULLTRANSFORM; }
     UINT mesh;
     UINT *grp;
     UINT ngrp;
@@ -339,7 +344,6 @@ class OAPIFUNC LightEmitter
 {
 public:
     LightEmitter();
-    virtual ~LightEmitter();
     void Activate(bool act);
     bool IsActive() const;
 
@@ -480,10 +484,5 @@ OAPIFUNC void oapiOpenInputBox(char *title, bool (*Clbk)(void *, char *, void *)
 OAPIFUNC void oapiWriteLog(char *line);
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line);
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string);
-
-// Library support: called by a module's library entry routine on load.
-OAPIFUNC void InitLib(HINSTANCE hModule);
-// "Aug 28 2016" -> 160828
-OAPIFUNC int Date2Int(char *date);
 
 #endif

@@ -75,15 +75,14 @@ public:
     int SendBufferedKey(DWORD key, bool down = true, char *kstate = 0);
 
     // 0 for a plain VESSEL, 1 for VESSEL2, 2 for VESSEL3.
-    short Version() const { return version; }
-    int FlightModel() const { return flightmodel; }
+    int Version() const { return version; }
 
 protected:
+    short flightmodel;
     short version;
 
 private:
     OBJHANDLE hVessel;
-    int flightmodel;
 };
 
 class OAPIFUNC VESSEL2 : public VESSEL

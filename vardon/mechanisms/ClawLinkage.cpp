@@ -3,7 +3,6 @@
 #include "mechanisms/FixedPoints.h"
 #include "mechanisms/Rig.h"
 #include "mechanisms/Triangle.h"
-#include "mechanisms/Vector.h"
 #include "module/vardon.h"
 
 namespace
@@ -20,7 +19,7 @@ double WrapOnce(double angle)
 
 VECTOR3 Unit(const VECTOR3 &v)
 {
-    const double len = Length(v);
+    const double len = length(v);
     return _V(v.x / len, v.y / len, v.z / len);
 }
 } // namespace
@@ -42,9 +41,9 @@ void vardon::SolveClawLinks()
     const VECTOR3 p_now = p + _V(0, 0, -rig::claw_stroke_m * claw_proc);
     const VECTOR3 u = q - p_now;
     const VECTOR3 w = q - p;
-    const double span = Length(u);
+    const double span = length(u);
     // How far the hinge-to-hinge line has turned since rest.
-    const double theta = std::acos(ClampUnit(Dot(Unit(u), Unit(w))));
+    const double theta = std::acos(ClampUnit(dotp(Unit(u), Unit(w))));
 
     const double at_q = AngleBetween(span, claw_link_b_len, claw_link_a_len);
     const double at_knee = AngleBetween(claw_link_a_len, claw_link_b_len, span);

@@ -3,7 +3,6 @@
 #include "mechanisms/FixedPoints.h"
 #include "mechanisms/Rig.h"
 #include "mechanisms/Triangle.h"
-#include "mechanisms/Vector.h"
 #include "module/vardon.h"
 
 namespace
@@ -17,7 +16,7 @@ void vardon::clbkPostCreation()
     const OBJHANDLE body = GetGravityRef();
     VECTOR3 r;
     GetRelativePos(body, r);
-    local_gravity = gravitational_constant * oapiGetMass(body) / Dot(r, r);
+    local_gravity = gravitational_constant * oapiGetMass(body) / dotp(r, r);
     ComputeRestGeometry();
 }
 
@@ -27,15 +26,15 @@ void vardon::ComputeRestGeometry()
     const VECTOR3 &p = claw_link_a_pivot;
     const VECTOR3 &q = claw_link_b_pivot;
     const VECTOR3 &k = claw_link_knee;
-    claw_span_rest = Length(p - q);
-    claw_link_a_len = Length(k - p);
-    claw_link_b_len = Length(q - k);
+    claw_span_rest = length(p - q);
+    claw_link_a_len = length(k - p);
+    claw_link_b_len = length(q - k);
     claw_knee_rest = AngleBetween(claw_link_a_len, claw_link_b_len, claw_span_rest);
     claw_link_b_rest = AngleBetween(claw_link_b_len, claw_span_rest, claw_link_a_len);
     claw_link_a_rest = rig::pi - (claw_knee_rest + claw_link_b_rest);
 
     qda_ram_lever = qda_ram_anchor - qda_pivot;
-    qda_ram_rest_len = Length(qda_ram_tip_rest - qda_ram_base);
+    qda_ram_rest_len = length(qda_ram_tip_rest - qda_ram_base);
     // The solves depend on the rest geometry too.
     claw_linkage_memo.Forget();
     qda_cylinder_memo.Forget();

@@ -1,10 +1,8 @@
 // The QDA drive cylinder: hinged on the tower, its rod joined to the QDA. As the QDA swings,
 // the cylinder turns and its rod retracts so that the rod end stays on the QDA.
-#include "mechanisms/AxisAngleMatrix.h"
 #include "mechanisms/FixedPoints.h"
 #include "mechanisms/Rig.h"
 #include "mechanisms/Triangle.h"
-#include "mechanisms/Vector.h"
 #include "module/vardon.h"
 
 namespace
@@ -30,9 +28,9 @@ void vardon::SolveQdaCylinderPose()
     using namespace fixed_points;
     // Over the whole QDA travel, its short retraction at the start included.
     const double phi = rig::rad_per_deg * rig::qda_swing_deg * qda_proc;
-    const VECTOR3 rod_end = AxisAngleMatrix(vertical, phi) * qda_ram_lever + qda_pivot;
+    const VECTOR3 rod_end = mul(rotm(vertical, phi), qda_ram_lever) + qda_pivot;
     const VECTOR3 d = rod_end - qda_ram_base;
-    const double len = Length(d);
+    const double len = length(d);
 
     // The rod retracts by exactly what the cylinder must shorten.
     qda_ram_stroke_proc = ClampState((len - qda_ram_rest_len) / -rig::qda_ram_travel_m);

@@ -1,5 +1,4 @@
 #include "operations/CatchTargetChoice.h"
-#include "mechanisms/Vector.h"
 #include "operations/PrefixMatch.h"
 
 namespace
@@ -25,7 +24,7 @@ bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
 {
     VECTOR3 r;
     tower.GetRelativePos(other, r);
-    return Length(r) < search_radius_m;
+    return length(r) < search_radius_m;
 }
 
 // A candidate near enough and with a grapple point: its interface, with vessel and grapple

@@ -1,6 +1,5 @@
 // Holds a launcher on the mount and lets it go in the step its thrust along its axis
 // exceeds its weight. Any thrust lights the plume and swings the QDA away.
-#include "mechanisms/Vector.h"
 #include "module/StatusCodes.h"
 #include "module/vardon.h"
 #include "operations/LaunchStatus.h"
@@ -29,7 +28,7 @@ void vardon::HoldDownStage(OBJHANDLE mounted)
         vent_level = 0;
         launch_status = launch_released;
     }
-    if (Length(thrust) > 0) {
+    if (length(thrust) > 0) {
         plume_level = 1;
         if (qda_status == actuator_at_rest)
             qda_status = actuator_moving_out;

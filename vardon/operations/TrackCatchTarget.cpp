@@ -1,7 +1,6 @@
 // The catch routine, run every step while the catch mode is on: aim the arms at the target,
 // let the carriage ride its descent, close the arms and take it at the catch point.
 #include "mechanisms/SlewCentring.h"
-#include "mechanisms/Vector.h"
 #include "module/StatusCodes.h"
 #include "module/vardon.h"
 #include "operations/CatchGeometry.h"
@@ -98,7 +97,7 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     t.arm_reach = std::clamp(std::sqrt(dx * dx + dz * dz), min_reach_m, max_reach_m);
 
     const VECTOR3 c = CatchPoint(t.slew_proc, t.arm_reach, t.carriage_proc);
-    if (Length(p - c) < capture_distance_m) {
+    if (length(p - c) < capture_distance_m) {
         // A refused attachment still counts as held: the slow-down runs either way.
         if (t.catch_held == 0)
             t.AttachChild(target.vessel, t.catch_attach, target.grapple);

@@ -3,8 +3,6 @@
 
 LightEmitter::LightEmitter() : active(true) {}
 
-LightEmitter::~LightEmitter() {}
-
 void LightEmitter::Activate(bool act)
 {
     active = act;

@@ -13,7 +13,7 @@ namespace standin
 class RecordingSketchpad : public oapi::Sketchpad
 {
 public:
-    explicit RecordingSketchpad(DWORD colour) : colour_(colour) {}
+    explicit RecordingSketchpad(DWORD colour) : Sketchpad(nullptr), colour_(colour) {}
 
     DWORD SetTextColor(DWORD col) override;
     // Keeps at most len characters, never reading past the end of str.

@@ -1,5 +1,6 @@
 // What the simulator does when a module library is loaded: note its dates, start it.
 #include "OrbiterAPI.h"
+#include "standin/ModuleSupport.h"
 
 #include "core/Access.h"
 #include "module_support/platform/Library.h"

@@ -3,7 +3,10 @@
 #include "core/Access.h"
 #include "scenario/DefaultState.h"
 
-VESSEL::VESSEL(OBJHANDLE h, int fmodel) : version(0), hVessel(h), flightmodel(fmodel) {}
+VESSEL::VESSEL(OBJHANDLE h, int fmodel)
+    : flightmodel(static_cast<short>(fmodel)), version(0), hVessel(h)
+{
+}
 
 VESSEL2::VESSEL2(OBJHANDLE h, int fmodel) : VESSEL(h, fmodel)
 {

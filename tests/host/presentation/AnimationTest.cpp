@@ -32,10 +32,11 @@ protected:
 
     UINT AddMesh() { return Iface(h).AddMesh("test/parts"); }
 
-    // The transforms live as long as the vessel, as a module keeps them.
+    // The transforms live as long as the vessel, as a module keeps them. Shared pointers made
+    // as their own kind: the host's transform class has no virtual destructor.
     template <class T, class... A> MGROUP_TRANSFORM *Keep(A &&...args)
     {
-        parts.emplace_back(new T(std::forward<A>(args)...));
+        parts.push_back(std::make_shared<T>(std::forward<A>(args)...));
         return parts.back().get();
     }
 
@@ -56,7 +57,7 @@ protected:
 
     UINT carriage_grp[1] = {kCarriage};
     UINT arm_grp[1] = {kArm};
-    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> parts;
+    std::vector<std::shared_ptr<MGROUP_TRANSFORM>> parts;
 };
 
 TEST_F(Animations, ParentedRotationIsCarriedByTheTranslation)

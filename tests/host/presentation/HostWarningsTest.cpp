@@ -57,7 +57,8 @@ protected:
 
     std::vector<Seen> seen;
     std::vector<std::unique_ptr<std::vector<UINT>>> lists;
-    std::vector<std::unique_ptr<MGROUP_TRANSFORM>> parts;
+    // Held as what they are: the host's transform class has no virtual destructor.
+    std::vector<std::unique_ptr<MGROUP_TRANSLATE>> parts;
 };
 
 TEST_F(HostWarnings, AnAnimationOfAGroupTheMeshDoesNotHaveIsWarnedOf)

@@ -1,4 +1,5 @@
 // Module start-up support: build dates as version numbers, InitLib, graphics clients.
+#include "standin/ModuleSupport.h"
 #include "SimFolder.h"
 #include "standin/Controls.h"
 
