@@ -16,7 +16,8 @@ void vardon::clbkPostCreation()
     const OBJHANDLE body = GetGravityRef();
     VECTOR3 r;
     GetRelativePos(body, r);
-    local_gravity = gravitational_constant * oapiGetMass(body) / dotp(r, r);
+    const double distance = length(r);
+    local_gravity = gravitational_constant * oapiGetMass(body) / (distance * distance);
     ComputeRestGeometry();
 }
 

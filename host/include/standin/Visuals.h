@@ -14,6 +14,18 @@
 namespace standin
 {
 
+// ---- View ----
+
+// The vessel leaves the camera's view: its visual goes (clbkVisualDestroyed). False when it
+// had none.
+OAPIFUNC bool hideVessel(Sim &sim, OBJHANDLE h);
+// The vessel comes (back) into view: a fresh visual (clbkVisualCreated), as the simulator
+// makes one each time. False when it is in view already.
+OAPIFUNC bool showVessel(Sim &sim, OBJHANDLE h);
+// Whether vessels made from now on (by a call or a scenario) are in view from their start;
+// they are unless this is set false.
+OAPIFUNC void setStartInView(Sim &sim, bool in_view);
+
 // ---- Meshes ----
 
 struct MeshInfo {

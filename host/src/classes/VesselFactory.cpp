@@ -135,14 +135,33 @@ void postCreate(VesselRecord &v)
         v2->clbkPostCreation();
 }
 
-void showVessel(VesselRecord &v)
+bool showVessel(VesselRecord &v)
 {
-    // Headless, but every vessel counts as shown from its start.
     if (v.visual)
-        return;
+        return false;
+    // As the simulator does each time a vessel comes into view: a fresh visual, announced.
     v.visual = newHandle();
     if (VESSEL2 *v2 = v.iface2())
         v2->clbkVisualCreated(v.visual, 1);
+    return true;
+}
+
+bool hideVessel(VesselRecord &v)
+{
+    if (!v.visual)
+        return false;
+    const VISHANDLE gone = v.visual;
+    v.visual = nullptr;
+    if (VESSEL2 *v2 = v.iface2())
+        v2->clbkVisualDestroyed(gone, 1);
+    return true;
+}
+
+void showAtStart(const World &w, VesselRecord &v)
+{
+    // Headless, but a vessel counts as in view from its start unless the driver says not.
+    if (w.start_in_view)
+        showVessel(v);
 }
 
 } // namespace standin

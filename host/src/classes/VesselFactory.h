@@ -21,8 +21,13 @@ VesselRecord *makeVessel(World &w, const std::string &name, const std::string &c
 void settleVessel(World &w, VesselRecord &v);
 // clbkPostCreation, once every vessel of the start exists.
 void postCreate(VesselRecord &v);
-// clbkVisualCreated, after every vessel's post-creation.
-void showVessel(VesselRecord &v);
+// A new visual and clbkVisualCreated, for a vessel without one: when it comes into view.
+// False when it already has one.
+bool showVessel(VesselRecord &v);
+// Its visual goes and clbkVisualDestroyed runs: the vessel left the view. False without one.
+bool hideVessel(VesselRecord &v);
+// After every vessel's post-creation: shown at once unless the world starts them out of view.
+void showAtStart(const World &w, VesselRecord &v);
 
 } // namespace standin
 

@@ -106,6 +106,9 @@ public:
     UiState ui;
     // Whether particle streams are made at all (user settings, a graphics client).
     bool particle_streams = true;
+    // Whether vessels made from now on are in the camera's view from their start, and so get
+    // their visual at once.
+    bool start_in_view = true;
 
 private:
     std::shared_ptr<ModuleCache> modules_;

@@ -1,7 +1,5 @@
 #include "hud/RecordingSketchpad.h"
 
-#include <cstring>
-
 namespace standin
 {
 
@@ -16,8 +14,8 @@ bool RecordingSketchpad::Text(int x, int y, const char *str, int len)
 {
     if (!str || len < 0)
         return false;
-    const std::size_t n = strnlen(str, static_cast<std::size_t>(len));
-    texts_.push_back(HudText{x, y, std::string(str, n), colour_, host_});
+    texts_.push_back(
+        HudText{x, y, std::string(str, static_cast<std::size_t>(len)), colour_, host_});
     return true;
 }
 

@@ -16,7 +16,8 @@ public:
     explicit RecordingSketchpad(DWORD colour) : Sketchpad(nullptr), colour_(colour) {}
 
     DWORD SetTextColor(DWORD col) override;
-    // Keeps at most len characters, never reading past the end of str.
+    // Keeps exactly the len characters it is given, a terminator among them included, as the
+    // simulator draws them.
     bool Text(int x, int y, const char *str, int len) override;
 
     const std::vector<HudText> &texts() const { return texts_; }

@@ -39,18 +39,23 @@ void Keyboard::typed(DWORD key, bool down)
         held_[key] = down;
 }
 
+void Keyboard::toHost(DWORD key, bool down, unsigned modifiers)
+{
+    unconsumed_.push_back(HostKey{key, down, modifiers});
+}
+
 int Keyboard::event(VESSEL2 *vessel, DWORD key, bool down, unsigned modifiers)
 {
     typed(key, down);
     if (!vessel) {
-        unconsumed_.push_back(HostKey{key, down, modifiers});
+        toHost(key, down, modifiers);
         return KEY_NOT_DELIVERED;
     }
     char state[kKeyStateSize];
     fillState(modifiers, state);
     const int result = vessel->clbkConsumeBufferedKey(key, down, state);
     if (result == 0)
-        unconsumed_.push_back(HostKey{key, down, modifiers});
+        toHost(key, down, modifiers);
     return result;
 }
 

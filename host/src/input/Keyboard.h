@@ -24,6 +24,8 @@ public:
     int event(VESSEL2 *vessel, DWORD key, bool down, unsigned modifiers);
     // A key typed into the open input box: held or released, and nothing more.
     void typed(DWORD key, bool down);
+    // A key that reached the host's own handling.
+    void toHost(DWORD key, bool down, unsigned modifiers);
 
     const std::vector<HostKey> &unconsumed() const { return unconsumed_; }
     void clearUnconsumed() { unconsumed_.clear(); }

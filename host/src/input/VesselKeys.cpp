@@ -1,6 +1,8 @@
 // Keys a module sends to a vessel itself.
 #include "VesselAPI.h"
 
+#include "core/Access.h"
+#include "core/World.h"
 #include "input/Keyboard.h"
 
 int VESSEL::SendBufferedKey(DWORD key, bool down, char *kstate)
@@ -10,5 +12,12 @@ int VESSEL::SendBufferedKey(DWORD key, bool down, char *kstate)
     if (Version() < 1)
         return 0;
     char zero[standin::kKeyStateSize] = {};
-    return static_cast<VESSEL2 *>(this)->clbkConsumeBufferedKey(key, down, kstate ? kstate : zero);
+    const int result =
+        static_cast<VESSEL2 *>(this)->clbkConsumeBufferedKey(key, down, kstate ? kstate : zero);
+    // What the vessel leaves goes on to the host's own handling, as a pressed key does. A sent
+    // state is not read for modifiers: it may be text.
+    if (result == 0)
+        if (standin::World *w = standin::currentWorld())
+            w->ui.keyboard.toHost(key, down, standin::MOD_NONE);
+    return result;
 }

@@ -263,7 +263,7 @@ bool loadScenarioInto(World &w, const std::string &path, std::string &error)
     for (VesselRecord *v : list)
         postCreate(*v);
     for (VesselRecord *v : w.vesselList())
-        showVessel(*v);
+        showAtStart(w, *v);
     return true;
 }
 

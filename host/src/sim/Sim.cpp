@@ -81,6 +81,7 @@ bool Sim::loadScenario(const std::string &path, std::string *error)
     auto fresh = std::make_unique<World>(w_->root(), w_->sharedModules(), w_->sharedLog());
     fresh->setWarp(w_->warp());
     fresh->particle_streams = w_->particle_streams;
+    fresh->start_in_view = w_->start_in_view;
     fresh->random() = w_->random();
     std::string why;
     bool ok;
@@ -145,7 +146,7 @@ OBJHANDLE Sim::createVessel(const std::string &name, const std::string &cls,
         w_->setFocus(h);
     postCreate(*v);
     if (VesselRecord *still = w_->find(h))
-        showVessel(*still);
+        showAtStart(*w_, *still);
     return h;
 }
 

@@ -2,6 +2,8 @@
 #include "SimFolder.h"
 #include "standin/Controls.h"
 
+#include <string>
+
 namespace
 {
 
@@ -47,7 +49,8 @@ TEST_F(Hud, DrawRecordsTheHostsAndTheVesselsTexts)
     EXPECT_EQ(own.y, fixture::kHudY);
     EXPECT_EQ(own.colour, fixture::kHudColour);
     EXPECT_FALSE(own.host);
-    EXPECT_EQ(hud.texts[3].text, fixture::kShortText) << "never read past the text's end";
+    EXPECT_EQ(hud.texts[3].text, std::string(fixture::kCutText, fixture::kCutTextLen))
+        << "the given length, not up to a terminator";
 }
 
 TEST_F(Hud, PlainVesselShowsTheStandardHudAndModeNoneDrawsNothing)

@@ -118,6 +118,11 @@ TEST_F(Keyboard, SendBufferedKeyReachesThatVesselAtOnce)
     EXPECT_EQ(Fixture(other).keys[1].state[OAPI_KEY_RSHIFT], 0x80);
     EXPECT_FALSE(Fixture(other).keys[1].down);
     EXPECT_TRUE(Fixture(h).keys.empty()) << "the focus vessel heard nothing";
+    // Left by the vessel, the key goes on to the host as it was sent.
+    const std::vector<standin::HostKey> host = standin::unconsumedKeys(*sim);
+    ASSERT_EQ(host.size(), 1u);
+    EXPECT_EQ(host[0].key, DWORD(OAPI_KEY_M));
+    EXPECT_FALSE(host[0].down);
 }
 
 } // namespace

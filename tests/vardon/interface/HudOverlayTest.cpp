@@ -63,6 +63,10 @@ TEST_F(HudOverlayTest, LinesStandWhereTheScaleAndTheAspectPutThem)
         {1024, 768, 10, {151, 167, 183, 199, 215, 231, 247, 263, 279, 295}},
         {1024, 576, 170, {48, 60, 72, 84, 96, 108, 120, 132, 144, 156}},
         {1280, 1024, 10, {202, 223, 245, 266, 287, 309, 330, 351, 373, 394}},
+        // H / W exactly at the edge is not wide yet.
+        {2500, 1821, 10, {360, 398, 436, 474, 512, 550, 588, 625, 663, 701}},
+        // 16 W / 1024 = 15.625: the step is cut to 15 pixels before it is taken ten times.
+        {1000, 562, 160, {47, 58, 70, 82, 94, 105, 117, 129, 140, 152}},
     };
     for (const LayoutCase &c : cases) {
         for (int mode : {HUD_ORBIT, HUD_SURFACE, HUD_DOCKING}) {

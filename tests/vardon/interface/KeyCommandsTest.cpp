@@ -94,12 +94,18 @@ protected:
 
 TEST_F(KeyCommandsTest, EachKeyMovesItsCodeByItsTable)
 {
-    for (const MachineCase &c : machine_cases) {
-        for (size_t from = 0; from < c.next.size(); ++from) {
-            for (size_t k = 0; k < c.keys.size(); ++k) {
-                SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(from) + " key " +
-                             std::to_string(c.keys[k]));
-                ExpectMove(c.code, c.keys[k], static_cast<int>(from), c.next[from][k]);
+    // Also while catching: the carriage and slew keys write codes that only count once the
+    // catch has ended.
+    for (int catching : {0, 1}) {
+        tower.catch_enabled = catching;
+        for (const MachineCase &c : machine_cases) {
+            for (size_t from = 0; from < c.next.size(); ++from) {
+                for (size_t k = 0; k < c.keys.size(); ++k) {
+                    SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(from) + " key " +
+                                 std::to_string(c.keys[k]) + " catching " +
+                                 std::to_string(catching));
+                    ExpectMove(c.code, c.keys[k], static_cast<int>(from), c.next[from][k]);
+                }
             }
         }
     }
@@ -182,12 +188,18 @@ TEST_F(KeyCommandsTest, CtrlAndAltActAsThePlainKey)
 
 TEST_F(KeyCommandsTest, BSwitchesTheCatchOnAndOff)
 {
+    // The QDA engaging (G twice) is sent out again.
+    tapKey(*sim, OAPI_KEY_G);
+    tapKey(*sim, OAPI_KEY_G);
+    ASSERT_EQ(tower.qda_status, 3);
     EXPECT_EQ(tapKey(*sim, OAPI_KEY_B), 1);
     EXPECT_EQ(tower.catch_enabled, 1);
-    // Switching on commands the arms open, the carriage up and the slew to the centre.
+    // Switching on commands the arms open, the carriage up, the slew to the centre and the
+    // QDA out of the way.
     EXPECT_EQ(tower.arms_status, 1);
     EXPECT_EQ(tower.carriage_status, 3);
     EXPECT_EQ(tower.slew_status, 5);
+    EXPECT_EQ(tower.qda_status, 1);
     EXPECT_EQ(tapKey(*sim, OAPI_KEY_B), 1);
     EXPECT_EQ(tower.catch_enabled, 0);
     // Any value other than 0 counts as on.

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace standin;
 
@@ -75,6 +76,22 @@ TEST_F(NameBoxesTest, TheNameGoesToTheTowerThatHasTheFocusWhenTheBoxIsConfirmed)
     sim->setFocus(other_handle);
     EXPECT_TRUE(confirmInputBox(*sim, "Returner"));
     EXPECT_STREQ(other.catch_target, "Returner");
+    EXPECT_EQ(Target(), "AUTO");
+}
+
+TEST_F(NameBoxesTest, TheNameTravelsAsAKeyRelease)
+{
+    // Confirmed while a vessel without the tower's handler has the focus, the message reaches
+    // the host as that vessel leaves it: a release, which the host's own keys ignore.
+    OBJHANDLE plain = CreateVessel("Plain", "plain", Returner(1000), VesselStart());
+    ASSERT_EQ(tapKey(*sim, OAPI_KEY_P), 1);
+    sim->setFocus(plain);
+    clearUnconsumedKeys(*sim);
+    EXPECT_TRUE(confirmInputBox(*sim, "Returner"));
+    const std::vector<HostKey> host = unconsumedKeys(*sim);
+    ASSERT_EQ(host.size(), 1u);
+    EXPECT_EQ(host[0].key, DWORD(TARGET_NAME_KEY));
+    EXPECT_FALSE(host[0].down);
     EXPECT_EQ(Target(), "AUTO");
 }
 

@@ -75,6 +75,66 @@ TEST_F(MachinesTest, ArmsSettleOnlyOncePastTheEnd)
     }
 }
 
+struct SettleCase {
+    const MachineFields *machine;
+    int status;
+    double from;
+    // Position and status after each of three steps of one second: the position lands exactly
+    // on its end in the second, and only the third carries it past.
+    double pos[3];
+    int settled;
+};
+const SettleCase settle_cases[] = {
+    {&arms, 3, 1, {0.5, 0, 0}, 0},      {&slew, 1, 0.75, {0.875, 1, 1}, 2},
+    {&slew, 3, 0.25, {0.125, 0, 0}, 4}, {&carriage, 3, 0.2, {0.1, 0, 0}, 0},
+    {&qda, 3, 0.2, {0.1, 0, 0}, 0},     {&claw, 1, 0.6, {0.8, 1, 1}, 2},
+};
+
+TEST_F(MachinesTest, AMachineSettlesOnlyOncePastItsEnd)
+{
+    for (const SettleCase &c : settle_cases) {
+        SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
+        NewWorld();
+        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, c.from));
+        const vardon &t = Tower(h);
+        for (int i = 0; i < 3; ++i) {
+            Step(1.0);
+            EXPECT_EQ(t.*c.machine->pos, c.pos[i]) << "step " << i + 1;
+            EXPECT_EQ(t.*c.machine->status, i < 2 ? c.status : c.settled) << "step " << i + 1;
+            EXPECT_EQ(Shown(h, t.*c.machine->anim), c.pos[i]);
+        }
+    }
+}
+
+struct RateCase {
+    const MachineFields *machine;
+    int status;
+    double per_s; // signed
+};
+const RateCase rate_cases[] = {
+    {&qda, 1, 0.2},    {&qda, 3, -0.1},    {&claw, 1, 0.2},     {&claw, 3, -0.2},
+    {&slew, 1, 0.125}, {&slew, 3, -0.125}, {&carriage, 1, 0.1}, {&carriage, 3, -0.1},
+    {&arms, 1, 0.5},   {&arms, 3, -0.5},
+};
+
+TEST_F(MachinesTest, EachMachineMovesAtItsRateBothWays)
+{
+    // Short steps from the middle of the travel: no end is reached.
+    const double dt = 0.05;
+    for (const RateCase &c : rate_cases) {
+        SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
+        NewWorld();
+        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, 0.5));
+        const vardon &t = Tower(h);
+        for (int i = 1; i <= 4; ++i) {
+            Step(dt);
+            EXPECT_NEAR(t.*c.machine->pos, 0.5 + c.per_s * dt * i, 1e-12) << "step " << i;
+            EXPECT_EQ(t.*c.machine->status, c.status);
+            EXPECT_EQ(Shown(h, t.*c.machine->anim), t.*c.machine->pos);
+        }
+    }
+}
+
 struct LongStepCase {
     const MachineFields *machine;
     int status;
@@ -151,7 +211,13 @@ TEST_F(MachinesTest, CentringMovesTowardTheMiddleAndSettlesOnceItPassesIt)
         int status;
     } cases[] = {
         {0.5, 0.5, 0}, // moves up, passes the middle at once
-        {0.3, 0.425, 5}, {0.7, 0.575, 5}, {0.45, 0.5, 0}, {0.55, 0.5, 0},
+        {0.3, 0.425, 5},
+        {0.7, 0.575, 5},
+        {0.45, 0.5, 0},
+        {0.55, 0.5, 0},
+        // Landing exactly on the middle is not passing it, from either side.
+        {0.375, 0.5, 5},
+        {0.625, 0.5, 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);

@@ -4,6 +4,8 @@
 #include "standin/Controls.h"
 #include "standin/Visuals.h"
 
+#include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,10 +51,11 @@ void PrintTo(const ClientCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class GraphicsClientTest : public TowerTest, public ::testing::WithParamInterface<ClientCase>
+// Client libraries loaded into the process for one test.
+class ClientWorld : public TowerTest
 {
 protected:
-    ~GraphicsClientTest() override
+    ~ClientWorld() override
     {
         // The module goes with the world and forgets its client; then the clients go.
         sim.reset();
@@ -68,26 +71,37 @@ protected:
                 << error;
         }
     }
+};
 
+class GraphicsClientTest : public ClientWorld, public ::testing::WithParamInterface<ClientCase>
+{
+protected:
     void ExpectClientRecords(OBJHANDLE h, bool client)
     {
         SCOPED_TRACE(client ? "with client" : "without client");
         EXPECT_EQ(Tower(h).puff_bias, client ? 0.005 : 0);
         const std::vector<standin::StreamInfo> s = standin::streams(*sim, h);
         ASSERT_EQ(s.size(), 7u);
-        // Base vent, a side vent, a puff, plume core, plume smoke: size or growth, lifetime
-        // and slow-down tell the two sets apart.
-        EXPECT_EQ(s[0].spec.srcsize, client ? 0.6 : 0.5);
-        EXPECT_EQ(s[0].spec.lifetime, client ? 3 : 2);
-        EXPECT_EQ(s[0].spec.growthrate, client ? 3 : 1.5);
-        EXPECT_EQ(s[2].spec.srcsize, client ? 0.4 : 0.3);
-        EXPECT_EQ(s[2].spec.growthrate, client ? 1 : 0.5);
-        EXPECT_EQ(s[4].spec.srcsize, client ? 0.6 : 0.5);
-        EXPECT_EQ(s[4].spec.growthrate, client ? 1 : 0.5);
-        EXPECT_EQ(s[5].spec.lifetime, client ? 3 : 1.5);
-        EXPECT_EQ(s[5].spec.atmslowdown, client ? 2.5 : 3);
-        EXPECT_EQ(s[6].spec.lifetime, client ? 1.6 : 0.8);
-        EXPECT_EQ(s[6].spec.atmslowdown, client ? 2.5 : 3);
+        // Size, growth, lifetime and slow-down of every stream tell the two sets apart.
+        const struct {
+            double srcsize[2], growthrate[2], lifetime[2], atmslowdown[2];
+        } records[] = {
+            {{0.5, 0.6}, {1.5, 3}, {2, 3}, {0.4, 0.4}},       // base vent
+            {{0.3, 0.4}, {0.5, 1}, {2, 2}, {0.75, 0.75}},     // lower side vent
+            {{0.3, 0.4}, {0.5, 1}, {2, 2}, {0.75, 0.75}},     // upper side vent
+            {{0.5, 0.6}, {0.5, 1}, {1.2, 1.2}, {1.25, 1.25}}, // lower puff
+            {{0.5, 0.6}, {0.5, 1}, {1.2, 1.2}, {1.25, 1.25}}, // upper puff
+            {{40, 40}, {16, 16}, {1.5, 3}, {3, 2.5}},         // plume core
+            {{30, 30}, {20, 20}, {0.8, 1.6}, {3, 2.5}},       // plume smoke
+        };
+        const int set = client ? 1 : 0;
+        for (size_t i = 0; i < std::size(records); ++i) {
+            SCOPED_TRACE("stream " + std::to_string(i + 1));
+            EXPECT_EQ(s[i].spec.srcsize, records[i].srcsize[set]);
+            EXPECT_EQ(s[i].spec.growthrate, records[i].growthrate[set]);
+            EXPECT_EQ(s[i].spec.lifetime, records[i].lifetime[set]);
+            EXPECT_EQ(s[i].spec.atmslowdown, records[i].atmslowdown[set]);
+        }
         EXPECT_EQ(s[6].texture, "Contrail4.dds");
     }
 };
@@ -119,5 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Clients, GraphicsClientTest, ::testing::ValuesIn(client
                          [](const ::testing::TestParamInfo<ClientCase> &info) {
                              return std::string(info.param.name);
                          });
+
+using ClientPuffTest = ClientWorld;
+
+// With a client, puffs come rarer: a draw must beat the threshold plus the client's bias. The
+// host's random numbers are seeded: the test reads the draws the tower will get, then starts
+// the sequence again for the tower, which draws once per step while the vents run.
+TEST_F(ClientPuffTest, APuffStartsOnlyOnADrawAboveTheRaisedThreshold)
+{
+    Load({"full/D3D9Client.dll"});
+    OBJHANDLE h = CreateTower();
+    sim->setFocus(h);
+    CreateVessel("Rocket", "Rocket", Launcher(1000, 0), standin::VesselStart{true, 0.01, 0, 0, 0});
+    ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_N), 1);
+    ASSERT_TRUE(standin::confirmInputBox(*sim, "Rocket"));
+    ASSERT_EQ(Tower(h).puff_bias, 0.005);
+
+    const std::uint64_t seed = 12345;
+    sim->seed(seed);
+    std::vector<double> draws;
+    for (int i = 0; i < 20000; ++i)
+        draws.push_back(oapiRand());
+    sim->seed(seed);
+    size_t start = 0;
+    while (start < draws.size() && draws[start] <= 0.995)
+        ++start;
+    ASSERT_LT(start, draws.size());
+    // The sequence must hold draws that would start a puff without the bias.
+    bool near_miss = false;
+    for (size_t i = 0; i < start; ++i)
+        near_miss = near_miss || draws[i] > 0.99;
+    ASSERT_TRUE(near_miss);
+
+    for (size_t i = 0; i < start; ++i) {
+        Step(0.5);
+        ASSERT_EQ(Tower(h).vent_level, 1);
+        ASSERT_EQ(Tower(h).puff_level, 0) << "step " << i << " draw " << draws[i];
+    }
+    Step(0.5);
+    EXPECT_EQ(Tower(h).puff_level, 1);
+}
 
 } // namespace

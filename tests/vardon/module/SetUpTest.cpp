@@ -85,9 +85,10 @@ TEST_F(SetUpTest, PostCreationWorksOutGravityAndLinkageRestGeometry)
     const vardon &t = Tower(tower);
     VECTOR3 r;
     t.GetRelativePos(t.GetGravityRef(), r);
-    const double g =
-        6.67259e-11 * oapiGetMass(t.GetGravityRef()) / (r.x * r.x + r.y * r.y + r.z * r.z);
-    EXPECT_DOUBLE_EQ(t.local_gravity, g);
+    // G M over the square of the distance, to the last bit.
+    const double distance = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    const double g = 6.67259e-11 * oapiGetMass(t.GetGravityRef()) / (distance * distance);
+    EXPECT_EQ(t.local_gravity, g);
     EXPECT_NE(t.local_gravity, 9.9);
 
     // Distances and angles of the claw linkage's triangle at rest, worked out by hand.

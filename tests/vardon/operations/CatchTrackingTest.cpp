@@ -134,6 +134,58 @@ TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
     EXPECT_LT(tower().carriage_proc, 0.5);
 }
 
+TEST_F(CatchTracking, FollowingRateGrowsAndWithoutATargetTheCarriageReturns)
+{
+    // A lander sinking fast just below the catch point: the rate grows toward its cap.
+    CarriageHalfDown();
+    OBJHANDLE lander = DropLander("Lander", FromPivot(0, 10, CatchHeight() - 8), 40);
+    PressCatch();
+    const double dt = 0.05;
+    for (int i = 1; i <= 4; ++i) {
+        const double before = tower().carriage_proc;
+        Step(dt);
+        EXPECT_NEAR(tower().carriage_rate, 0.1 * dt * i, 1e-12) << "step " << i;
+        EXPECT_NEAR(tower().carriage_proc, before + dt * tower().carriage_rate, 1e-12);
+    }
+    // Gone: the carriage goes back up at its own speed.
+    oapiDeleteVessel(lander);
+    Step(dt);
+    for (int i = 0; i < 4; ++i) {
+        const double before = tower().carriage_proc;
+        Step(dt);
+        EXPECT_NEAR(tower().carriage_proc, before - 0.1 * dt, 1e-12);
+    }
+}
+
+struct TravelEndCase : NamedCase {
+    double lowered_s;   // the carriage's time on key 1 before the catch
+    double target_dy_m; // grapple point above the catch point
+    double sink_mps;
+    double carriage; // where one step of a second leaves it
+};
+
+class CarriageTravel : public CatchTracking, public ::testing::WithParamInterface<TravelEndCase>
+{
+};
+
+TEST_P(CarriageTravel, StaysWithinItsEndsWhileFollowing)
+{
+    const TravelEndCase &c = GetParam();
+    if (c.lowered_s > 0)
+        LowerCarriage(c.lowered_s);
+    DropLander("Lander", FromPivot(0, 10, CatchHeight() + c.target_dy_m), c.sink_mps);
+    PressCatch();
+    Step(1.0);
+    EXPECT_EQ(tower().carriage_proc, c.carriage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, CarriageTravel,
+                         // Near the bottom, a target falling fast carries it past 1; at the top,
+                         // one sinking slowly would lift it above 0.
+                         ::testing::Values(TravelEndCase{"held_at_the_bottom", 9.3, 15.6, 100, 1},
+                                           TravelEndCase{"held_at_the_top", 0, -10, 0, 0}),
+                         CaseName());
+
 struct RefusalCase : NamedCase {
     bool refuse;
 };

@@ -65,6 +65,8 @@ TEST_P(ReleaseByThrust, ReleasesOnlyAboveWeight)
     EXPECT_EQ(tower().launch_status, c.released ? 2 : 1);
     EXPECT_EQ(tower().plume_level, c.plume);
     EXPECT_EQ(tower().qda_status, c.qda_status);
+    // The vents ran with the launcher on the mount; the release stops them in its own step.
+    EXPECT_EQ(tower().vent_level, c.released ? 0 : 1);
     Step(0.1);
     EXPECT_EQ(PlumeSeen(), c.plume);
     if (c.released) {
@@ -82,6 +84,31 @@ INSTANTIATE_TEST_SUITE_P(Launch, ReleaseByThrust,
                                                       true, 1, 1},
                                            ThrustCase{"full_thrust", 1.0, true, 1, 1}),
                          CaseName());
+
+TEST_F(LaunchTest, ThrustCommandsTheQdaOnlyWhenItIsEngaged)
+{
+    const struct {
+        const char *what;
+        bool engage_again; // G once more after it has swung out
+        int status;
+    } cases[] = {{"disengaged", false, 2}, {"engaging", true, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWorld();
+        OperationsTest::SetUp();
+        OBJHANDLE rocket = MountLauncher();
+        standin::tapKey(*sim, OAPI_KEY_G);
+        Step(1.0, 6);
+        ASSERT_EQ(tower().qda_status, 2);
+        if (c.engage_again)
+            standin::tapKey(*sim, OAPI_KEY_G);
+        // Thrust below weight: held, plume lit.
+        sim->setThrottle(rocket, 0.3);
+        Step(0.1, 2);
+        ASSERT_EQ(tower().plume_level, 1);
+        EXPECT_EQ(tower().qda_status, c.status);
+    }
+}
 
 // A launcher at full throttle that gives no lift along its axis.
 struct HeldCase : NamedCase {

@@ -111,6 +111,7 @@ const LoadCase load_cases[] = {
     {"a longer numeric key reads nothing", {"ARMSTSX 1 2 3 1", "PRMSS 5 5 1"}, {}, "AUTO"},
     {"a longer TRGT key gives its letters as the name", {"TRGTFOO bar"}, {}, "FOO"},
     {"two numbers of four", {"ARMSTS 3 4"}, {{"slew_status", 3}, {"arms_status", 4}}, "AUTO"},
+    {"a whole number ends at its point", {"ARMSTS 1.9 2 3 4"}, {{"slew_status", 1}}, "AUTO"},
     {"the scan stops at unreadable text",
      {"ARMPRC 0.2 x 0.4", "STTS 1 - 1"},
      {{"slew_proc", 0.2}, {"catch_enabled", 1}},
@@ -159,25 +160,33 @@ TEST_F(ScenarioLinesTest, LinesFillTheirFieldsAndLeaveTheRest)
 
 TEST_F(ScenarioLinesTest, LoadingShowsEveryStoredState)
 {
-    const vardon &t =
-        Load({"ARMPRC 0.25 0.5 0.75 0.6 0.3 0.7", "CLAW 3 0.4 0.1 0.2", "PSTN 0.05 0.06"});
-    const std::pair<UINT, double> shown[] = {
-        {t.anim_slew, 0.25},
-        {t.anim_arms, 0.5},
-        {t.anim_carriage, 0.75},
-        {t.anim_carriage_cable, 0.6},
-        {t.anim_qda, 0.3},
-        {t.anim_qda_mate, 0.7},
-        {t.anim_claw, 0.4},
-        {t.anim_claw_link_a, 0.1},
-        {t.anim_claw_link_b, 0.2},
-        {t.anim_qda_ram_swing, 0.05},
-        {t.anim_qda_ram_stroke, 0.06},
+    // Out of the camera's view no visual is made: what the host shows comes from the load.
+    const struct {
+        const char *name;
+        std::vector<std::string> lines;
+        // slew, arms, carriage, cable, qda, qda mate, claw, link a, link b, ram swing, stroke
+        double states[11];
+    } cases[] = {
+        {"every state",
+         {"ARMPRC 0.25 0.5 0.75 0.6 0.3 0.7", "CLAW 3 0.4 0.1 0.2", "PSTN 0.05 0.06"},
+         {0.25, 0.5, 0.75, 0.6, 0.3, 0.7, 0.4, 0.1, 0.2, 0.05, 0.06}},
+        {"no line of the tower", {}, {0.5, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
     };
-    for (const auto &[anim, state] : shown) {
-        double now = -1;
-        ASSERT_TRUE(animationState(*sim, tower_handle, anim, now)) << "animation " << anim;
-        EXPECT_DOUBLE_EQ(now, state) << "animation " << anim;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.reset(new Sim(folder.root()));
+        setStartInView(*sim, false);
+        tower_handle = LoadTower(c.lines);
+        const vardon &t = Tower(tower_handle);
+        const UINT anims[] = {t.anim_slew,           t.anim_arms,          t.anim_carriage,
+                              t.anim_carriage_cable, t.anim_qda,           t.anim_qda_mate,
+                              t.anim_claw,           t.anim_claw_link_a,   t.anim_claw_link_b,
+                              t.anim_qda_ram_swing,  t.anim_qda_ram_stroke};
+        for (int i = 0; i < 11; ++i) {
+            double now = -1;
+            ASSERT_TRUE(animationState(*sim, tower_handle, anims[i], now)) << "animation " << i;
+            EXPECT_DOUBLE_EQ(now, c.states[i]) << "animation " << i;
+        }
     }
 }
 
