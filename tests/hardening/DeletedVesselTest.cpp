@@ -16,12 +16,11 @@ constexpr int frames_after = 50;
 class DeletedVessel : public OperationsTest
 {
 protected:
+    // A launcher on the mount, held: put there after a first step has found the mount empty.
     OBJHANDLE MountRocket()
     {
         Step(step_s);
-        OBJHANDLE rocket =
-            CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
-        EXPECT_TRUE(AttachByBox("Rocket"));
+        OBJHANDLE rocket = MountLauncher();
         Step(step_s);
         EXPECT_EQ(tower().launch_status, 1);
         return rocket;

@@ -50,7 +50,7 @@ TEST_F(HostReaders, NumbersNoFieldCanHoldAreRefusedWithTheLine)
         NewWorld();
         const std::string text =
             ScenarioText({LandedShip("Tower", "vardon"), LandedShip("Rocket", "Rocket", {c.line})});
-        const std::string path = folder.WriteFile("Scenarios/test.scn", text);
+        const std::string path = folder.write("Scenarios/test.scn", text);
         std::string error;
         EXPECT_FALSE(sim->loadScenario(path, &error)) << c.what;
         EXPECT_NE(error.find(Where("test.scn", text, c.line)), std::string::npos)

@@ -53,14 +53,14 @@ public:
 TEST_P(SaveLoad, GivesTheSameFileEveryTime)
 {
     GetParam().set_up(*this);
-    const std::string first = folder.ReadFile(Save(0));
+    const std::string first = folder.read(Save(0));
     ASSERT_NE(first.find("TRGT"), std::string::npos);
     for (int round = 1; round <= rounds; ++round) {
         std::string error;
         ASSERT_TRUE(sim->loadScenario(
             folder.root() + "/Scenarios/round-" + std::to_string(round - 1) + ".scn", &error))
             << error;
-        ASSERT_EQ(folder.ReadFile(Save(round)), first) << "round " << round;
+        ASSERT_EQ(folder.read(Save(round)), first) << "round " << round;
     }
 }
 

@@ -33,8 +33,8 @@ protected:
     AddonScenario()
     {
         for (const char *mesh : {"vardon", "vardon_launcher", "vardon_returner"})
-            folder.WriteFile(std::string("Meshes/quellin/") + mesh + ".msh",
-                             meshprobe::GeneratedMeshText(mesh));
+            folder.write(std::string("Meshes/quellin/") + mesh + ".msh",
+                         meshprobe::GeneratedMeshText(mesh));
         for (const char *cls : {"VardonLauncher", "VardonReturner"})
             folder.WriteClassText(cls, AddonFile(std::string("Config/Vessels/") + cls + ".cfg"));
     }

@@ -39,7 +39,7 @@ class TowerMotion : public vardon_test::TowerTest
 protected:
     TowerMotion()
     {
-        folder.WriteFile("Meshes/quellin/vardon.msh", GeneratedMeshText());
+        folder.write("Meshes/quellin/vardon.msh", GeneratedMeshText());
         tower = CreateTower();
         sim->setFocus(tower);
         const standin::Mesh &file = GeneratedMesh();

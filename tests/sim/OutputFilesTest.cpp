@@ -37,7 +37,7 @@ TEST(OutputFiles, TimelineHasAHeaderAndOneRowPerSampledStep)
         o.end = c.end;
         const sim::RunResult r = simtest::run(o);
         ASSERT_EQ(r.status, 0) << r.error;
-        const std::vector<std::string> rows = simtest::lines(simtest::readFile(o.csv));
+        const std::vector<std::string> rows = simtest::lines(simtest::readBytes(o.csv));
         ASSERT_FALSE(rows.empty());
         const std::vector<std::string> header = cells(rows[0]);
         ASSERT_EQ(header.size(), sim::kColumnCount);
@@ -66,7 +66,7 @@ TEST(OutputFiles, EventsAreJsonLinesWithTimeAndEvent)
     o.events = scratch.path("events.jsonl");
     const sim::RunResult r = simtest::run(o);
     ASSERT_EQ(r.status, 0) << r.error;
-    const std::vector<std::string> rows = simtest::lines(simtest::readFile(o.events));
+    const std::vector<std::string> rows = simtest::lines(simtest::readBytes(o.events));
     ASSERT_EQ(rows.size(), r.events.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i], sim::eventJson(r.events[i]));

@@ -58,7 +58,7 @@ TEST(PilotActions, AsTheHostCarriesThemOut)
          }},
         {"0.5 save " + saved + "\n1 end\n",
          [saved](const sim::RunResult &) {
-             EXPECT_NE(simtest::readFile(saved).find("Vardon:vardon"), std::string::npos);
+             EXPECT_NE(simtest::readBytes(saved).find("Vardon:vardon"), std::string::npos);
          }},
     };
     for (const Case &c : cases) {

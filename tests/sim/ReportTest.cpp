@@ -45,7 +45,7 @@ std::string renderedDom(const std::string &page, const simtest::Scratch &scratch
         "--no-first-run --user-data-dir='" +
         scratch.path("profile") + "' --dump-dom 'file://" + page + "' >'" + dom + "' 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return simtest::readFile(dom);
+    return simtest::readBytes(dom);
 }
 
 // The numbers of an attribute that holds them apart by blanks.
@@ -81,7 +81,7 @@ TEST(Report, RendersItsPlotsAndPicturesInABrowser)
     const sim::RunResult r = simtest::run(o);
     ASSERT_EQ(r.status, 0) << r.error;
     const std::string page = o.report + "/index.html";
-    const std::string html = simtest::readFile(page);
+    const std::string html = simtest::readBytes(page);
     // Self-contained: nothing to load from elsewhere.
     EXPECT_EQ(html.find("src=\"http"), std::string::npos);
     EXPECT_EQ(html.find("href=\"http"), std::string::npos);

@@ -1,62 +1,15 @@
 #include "RunSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
-
-namespace fs = std::filesystem;
 
 namespace simtest
 {
-
-Scratch::Scratch()
-{
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name =
-        info ? std::string(info->test_suite_name()) + "." + info->name() : std::string("sim");
-    dir_ = (fs::temp_directory_path() / ("vardon-sim-" + name + "-" + std::to_string(getpid())))
-               .string();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-}
-
-Scratch::~Scratch()
-{
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-}
-
-std::string Scratch::path(const std::string &name) const
-{
-    return (fs::path(dir_) / name).string();
-}
-
-std::string Scratch::write(const std::string &name, const std::string &text) const
-{
-    const std::string p = path(name);
-    std::ofstream(p, std::ios::binary) << text;
-    return p;
-}
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> lines(const std::string &text)
 {
@@ -114,8 +67,8 @@ Program runProgram(const std::string &args, const Scratch &scratch)
 #else
     p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
-    p.out = readFile(out);
-    p.err = readFile(err);
+    p.out = readBytes(out);
+    p.err = readBytes(err);
     return p;
 }
 

@@ -3,6 +3,7 @@
 #ifndef SIM_TESTS_RUNSUPPORT_H
 #define SIM_TESTS_RUNSUPPORT_H
 
+#include "TestFolder.h"
 #include "run/Runner.h"
 
 #include <string>
@@ -12,21 +13,14 @@ namespace simtest
 {
 
 // A fresh folder for one test, removed when the test ends.
-class Scratch
+class Scratch : public test_support::TestFolder
 {
 public:
-    Scratch();
-    ~Scratch();
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-    std::string path(const std::string &name) const;
-    std::string write(const std::string &name, const std::string &text) const;
-
-private:
-    std::string dir_;
+    Scratch() : TestFolder("vardon-sim-") {}
 };
 
-std::string readFile(const std::string &path);
+// The runner's files, byte for byte.
+using test_support::readBytes;
 std::vector<std::string> lines(const std::string &text);
 
 // Options of a quiet run in the build's simulator folder.

@@ -3,12 +3,7 @@
 #include "standin/Sim.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -42,45 +37,14 @@ void copyModule(const char *from, const std::string &to)
 }
 } // namespace
 
-SimFolder::SimFolder()
+SimFolder::SimFolder() : TestFolder("standin-core-")
 {
-    // A fresh name each time: tests of one run may go on in parallel.
-    std::random_device rd;
-    for (int tries = 0; root_.empty(); ++tries) {
-        const fs::path p = fs::temp_directory_path() / ("standin-core-" + std::to_string(rd()));
-        if (fs::create_directory(p))
-            root_ = p.generic_string();
-        else if (tries > 100)
-            throw std::runtime_error("cannot make a temporary folder");
-    }
     for (const char *d : {"Modules", "Config/Vessels", "Meshes", "Scenarios"})
         fs::create_directories(path(d));
     for (const auto &c : kClasses)
         write(std::string("Config/Vessels/") + c.file, c.text);
     copyModule(PROBE_MODULE, path("Modules/probe"));
     copyModule(NOINIT_MODULE, path("Modules/noinit"));
-}
-
-SimFolder::~SimFolder()
-{
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
-std::string SimFolder::write(const std::string &rel, const std::string &text) const
-{
-    const std::string p = path(rel);
-    fs::create_directories(fs::path(p).parent_path());
-    std::ofstream(p) << text;
-    return p;
-}
-
-std::string SimFolder::read(const std::string &rel) const
-{
-    std::ifstream in(path(rel));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string SimFolder::scenario(const std::string &rel, const std::string &ships,

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         PlainVesselTest::SetUp();
-        WriteFile("Meshes/test/parts.msh", kParts);
+        folder.write("Meshes/test/parts.msh", kParts);
     }
 
     UINT AddMesh() { return Iface(h).AddMesh("test/parts"); }
@@ -235,7 +235,7 @@ TEST_F(Animations, AnimatedMeshIsWrittenInItsCurrentPose)
     Iface(h).AddAnimationComponent(
         a, 0, 1, Keep<MGROUP_ROTATE>(0, arm_grp, 1, _V(0, 0, 0), _V(0, 1, 0), float(kPi / 2)));
     Iface(h).SetAnimation(a, 1);
-    const std::string path = root + "/posed.msh";
+    const std::string path = folder.path("posed.msh");
     std::string error;
     ASSERT_TRUE(standin::writeAnimatedMesh(*sim, h, 0, path, &error)) << error;
     standin::Mesh posed;

@@ -115,7 +115,7 @@ TEST_F(Effects, BeaconRecordIsReadEveryFrameWithItsStrobe)
     };
     for (const auto &c : cases) {
         sim.reset(); // one world at a time
-        sim.reset(new standin::Sim(root));
+        sim.reset(new standin::Sim(folder.root()));
         h = Create("Lights", "plain");
         b.tofs = c.tofs;
         b.active = c.active;

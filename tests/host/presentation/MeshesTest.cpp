@@ -14,7 +14,7 @@ class Meshes : public presentation_test::PlainVesselTest
 
 TEST_F(Meshes, AddMeshLoadsTheNamedFileWithItsOffset)
 {
-    WriteFile("Meshes/shop/cube.msh", kCube);
+    folder.write("Meshes/shop/cube.msh", kCube);
     const VECTOR3 ofs = _V(10, 0, 0);
     EXPECT_EQ(Iface(h).AddMesh("shop/cube", &ofs), 0u);
     EXPECT_EQ(Iface(h).AddMesh("shop\\cube"), 1u) << "either slash";
@@ -39,7 +39,7 @@ TEST_F(Meshes, AddMeshLoadsTheNamedFileWithItsOffset)
 
 TEST_F(Meshes, UnreadableMeshIsLoggedAndTheVesselFliesOn)
 {
-    WriteFile("Meshes/broken.msh", "MSHX1\nGROUPS 1\nGEOM 1 1\n0 0 0\n");
+    folder.write("Meshes/broken.msh", "MSHX1\nGROUPS 1\nGEOM 1 1\n0 0 0\n");
     const struct {
         const char *name;
         const char *logged; // part of the log line
@@ -55,7 +55,7 @@ TEST_F(Meshes, UnreadableMeshIsLoggedAndTheVesselFliesOn)
         EXPECT_FALSE(info.loaded);
         EXPECT_EQ(info.group_count, 0u);
         sim->step(0.1);
-        EXPECT_NE(ReadFile("Orbiter.log").find(c.logged), std::string::npos) << c.name;
+        EXPECT_NE(folder.read("Orbiter.log").find(c.logged), std::string::npos) << c.name;
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(ModuleStart, InitLibLogsTheDatesAndRunsInitModule)
     OBJHANDLE h = Create("Fixture", "fixture");
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(Fixture(h).init_module_ran);
-    const std::string log = ReadFile("Orbiter.log");
+    const std::string log = folder.read("Orbiter.log");
     EXPECT_NE(log.find("Module presfixture"), std::string::npos) << log;
     EXPECT_NE(log.find("build Mar  9 2021 (210309), API 160828"), std::string::npos) << log;
 }

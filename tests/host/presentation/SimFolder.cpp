@@ -1,9 +1,6 @@
 #include "SimFolder.h"
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -16,57 +13,22 @@ namespace fs = std::filesystem;
 
 namespace presentation_test
 {
-namespace
+PresentationTest::PresentationTest() : folder("presentation-")
 {
-
-std::string NewRoot()
-{
-    static std::atomic<int> counter{0};
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "presentation-";
-    if (info)
-        name += std::string(info->test_suite_name()) + "-" + info->name();
-    for (char &c : name)
-        if (c == '/' || c == '\\')
-            c = '_';
-    return (fs::temp_directory_path() / (name + "-" + std::to_string(counter++))).string();
-}
-
-} // namespace
-
-PresentationTest::PresentationTest() : root(NewRoot())
-{
-    fs::remove_all(root);
+    const fs::path root(folder.root());
     for (const char *sub : {"Modules", "Config/Vessels", "Meshes", "Scenarios"})
-        fs::create_directories(fs::path(root) / sub);
+        fs::create_directories(root / sub);
     const fs::path module(PRESENTATION_FIXTURE_MODULE);
-    fs::copy_file(module, fs::path(root) / "Modules" / module.filename());
-    WriteFile("Config/Vessels/fixture.cfg", "Module = " + module.stem().string() + "\n");
-    WriteFile("Config/Vessels/plain.cfg", "Mass = 500\nSize = 2\n");
-    sim.reset(new standin::Sim(root));
+    fs::copy_file(module, root / "Modules" / module.filename());
+    folder.write("Config/Vessels/fixture.cfg", "Module = " + module.stem().string() + "\n");
+    folder.write("Config/Vessels/plain.cfg", "Mass = 500\nSize = 2\n");
+    sim.reset(new standin::Sim(folder.root()));
 }
 
 PresentationTest::~PresentationTest()
 {
+    // The world, and with it the module, goes before its folder.
     sim.reset();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-}
-
-std::string PresentationTest::WriteFile(const std::string &relative, const std::string &text) const
-{
-    const fs::path path = fs::path(root) / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-}
-
-std::string PresentationTest::ReadFile(const std::string &relative) const
-{
-    std::ifstream in(fs::path(root) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 fixture::Record &PresentationTest::Fixture(OBJHANDLE h) const
@@ -78,7 +40,7 @@ fixture::Record &PresentationTest::Fixture(OBJHANDLE h) const
     auto recordOf = reinterpret_cast<fixture::RecordOfFn>(
         lib ? reinterpret_cast<void *>(GetProcAddress(lib, "FixtureRecord")) : nullptr);
 #else
-    const std::string module = (fs::path(root) / "Modules" / file).string();
+    const std::string module = (fs::path(folder.root()) / "Modules" / file).string();
     void *lib = dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD);
     auto recordOf =
         reinterpret_cast<fixture::RecordOfFn>(lib ? dlsym(lib, "FixtureRecord") : nullptr);

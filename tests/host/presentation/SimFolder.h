@@ -4,6 +4,7 @@
 #define PRESENTATION_SIMFOLDER_H
 
 #include "Orbitersdk.h"
+#include "TestFolder.h"
 #include "fixture/FixtureVessel.h"
 #include "standin/Sim.h"
 
@@ -21,16 +22,13 @@ protected:
     PresentationTest();
     ~PresentationTest() override;
 
-    // Writes a file below the root, folders made as needed; returns its full path.
-    std::string WriteFile(const std::string &relative, const std::string &text) const;
-    std::string ReadFile(const std::string &relative) const;
     // A landed vessel of a class; fails the test when it cannot be made.
     OBJHANDLE Create(const std::string &name, const std::string &cls);
     VESSEL &Iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
     // What a vessel of the fixture class has been handed.
     fixture::Record &Fixture(OBJHANDLE h) const;
 
-    std::string root;
+    test_support::TestFolder folder;
     std::unique_ptr<standin::Sim> sim;
 };
 

@@ -1,22 +1,12 @@
 // The five actuators, commanded by their stored statuses (as a scenario leaves them) and
 // moved by the host's steps.
 #include "TowerWorld.h"
-#include "standin/Visuals.h"
 
 namespace
 {
 using namespace vardon_test;
 
-class MachinesTest : public TowerTest
-{
-protected:
-    double Shown(OBJHANDLE h, UINT anim) const
-    {
-        double state = -1;
-        EXPECT_TRUE(standin::animationState(*sim, h, anim, state));
-        return state;
-    }
-};
+using MachinesTest = TowerTest;
 
 // A machine's status and position in the record.
 struct MachineFields {

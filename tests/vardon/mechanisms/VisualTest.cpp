@@ -16,12 +16,6 @@ constexpr unsigned cable_group = 4;
 class VisualTest : public TowerTest
 {
 protected:
-    double Shown(OBJHANDLE h, UINT anim) const
-    {
-        double state = -1;
-        EXPECT_TRUE(standin::animationState(*sim, h, anim, state));
-        return state;
-    }
     std::vector<VECTOR3> CableNow(OBJHANDLE h) const
     {
         std::vector<VECTOR3> at(standin::vertexCount(*sim, h, 0, cable_group));

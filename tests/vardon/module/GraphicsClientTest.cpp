@@ -126,7 +126,7 @@ TEST_P(GraphicsClientTest, DecidesTheStreamsOfEachTower)
     ExpectClientRecords(second, c.second_sees_client);
 
     sim.reset(); // closes the log
-    EXPECT_EQ(Occurrences(folder.ReadFile("Orbiter.log"), notice), c.notices);
+    EXPECT_EQ(Occurrences(folder.read("Orbiter.log"), notice), c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, GraphicsClientTest, ::testing::ValuesIn(client_cases),

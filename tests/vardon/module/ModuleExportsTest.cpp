@@ -41,7 +41,7 @@ protected:
 TEST_F(ModuleExportsTest, HostLogsBuildDateInWordsAndTheInterfaceVersion)
 {
     sim.reset(); // closes the log
-    const std::string log = folder.ReadFile("Orbiter.log");
+    const std::string log = folder.read("Orbiter.log");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(log, m,
                                   std::regex("build ([A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}) "

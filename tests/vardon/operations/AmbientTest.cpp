@@ -16,13 +16,6 @@ constexpr size_t first_puff_stream = 3, puff_streams = 2;
 class Venting : public OperationsTest
 {
 protected:
-    OBJHANDLE MountLauncher()
-    {
-        OBJHANDLE h =
-            CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
-        EXPECT_TRUE(AttachByBox("Rocket"));
-        return h;
-    }
     void ExpectStreams(size_t first, size_t count, double level) const
     {
         const std::vector<standin::StreamInfo> s = standin::streams(*sim, tower_h);

@@ -30,10 +30,7 @@ protected:
         char line[64];
         std::snprintf(line, sizeof line, "%s = %.17g", e.key, e.weights * weight);
         spec.extra_lines.push_back(line);
-        OBJHANDLE h = CreateVessel(name, cls, spec, At(_V(60, 0, 60)));
-        EXPECT_TRUE(AttachByBox(name));
-        EXPECT_EQ(MountedVessel(), h);
-        return h;
+        return OperationsTest::MountLauncher(name, spec, cls);
     }
     // A launcher on the mount whose engine at half throttle pushes exactly its weight.
     OBJHANDLE MountLauncher(const std::string &name = "Rocket")

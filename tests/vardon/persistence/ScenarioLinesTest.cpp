@@ -31,7 +31,7 @@ protected:
         const std::string path = folder.root() + "/Scenarios/" + file;
         std::string error;
         EXPECT_TRUE(sim->saveScenario(path, &error)) << error;
-        return ShipLines(folder.ReadFile("Scenarios/" + file), "Tower");
+        return ShipLines(folder.read("Scenarios/" + file), "Tower");
     }
 
     OBJHANDLE tower_handle = nullptr;

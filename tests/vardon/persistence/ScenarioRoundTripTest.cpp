@@ -24,7 +24,7 @@ protected:
     {
         std::string error;
         EXPECT_TRUE(sim->saveScenario(folder.root() + "/Scenarios/" + file, &error)) << error;
-        return folder.ReadFile("Scenarios/" + file);
+        return folder.read("Scenarios/" + file);
     }
 
     void Reload(const std::string &file)

@@ -1,17 +1,9 @@
 #include "TowerWorld.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "standin/Visuals.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#else
-#include <process.h>
-#endif
+#include <filesystem>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -20,28 +12,6 @@ namespace vardon_test
 namespace
 {
 const char module_file[] = "vardon" VARDON_MODULE_SUFFIX;
-
-int ProcessId()
-{
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
-std::string NewFolderName()
-{
-    static std::atomic<int> counter{0};
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "vardon-";
-    if (info)
-        name += std::string(info->test_suite_name()) + "-" + info->name() + "-";
-    for (char &c : name)
-        if (c == '/' || c == '\\')
-            c = '_';
-    return name + std::to_string(ProcessId()) + "-" + std::to_string(counter++);
-}
 
 void PlaceModule(const fs::path &modules)
 {
@@ -54,24 +24,15 @@ void PlaceModule(const fs::path &modules)
 }
 } // namespace
 
-SimFolder::SimFolder() : root_((fs::temp_directory_path() / NewFolderName()).string())
+SimFolder::SimFolder() : TestFolder("vardon-")
 {
-    const fs::path root(root_);
-    fs::remove_all(root);
+    const fs::path root(this->root());
     for (const char *sub : {"Modules", "Config/Vessels", "Meshes/quellin", "Scenarios"})
         fs::create_directories(root / sub);
     PlaceModule(root / "Modules");
     fs::copy_file(fs::path(VARDON_ADDON_DIR) / "Config" / "Vessels" / "vardon.cfg",
                   root / "Config" / "Vessels" / "vardon.cfg");
-    WriteFile("Meshes/quellin/vardon.msh", FixtureMeshText());
-}
-
-SimFolder::~SimFolder()
-{
-    if (!std::getenv("VARDON_KEEP_TEST_FOLDERS")) {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    write("Meshes/quellin/vardon.msh", FixtureMeshText());
 }
 
 void SimFolder::WriteClass(const std::string &name, const ClassSpec &spec) const
@@ -81,25 +42,7 @@ void SimFolder::WriteClass(const std::string &name, const ClassSpec &spec) const
 
 void SimFolder::WriteClassText(const std::string &name, const std::string &text) const
 {
-    WriteFile("Config/Vessels/" + name + ".cfg", text);
-}
-
-std::string SimFolder::WriteFile(const std::string &relative, const std::string &text) const
-{
-    const fs::path path = fs::path(root_) / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return path.string();
-}
-
-std::string SimFolder::ReadFile(const std::string &relative) const
-{
-    // Text mode: the host writes its files with the platform's line ends (CRLF on Windows).
-    std::ifstream in(fs::path(root_) / relative);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    write("Config/Vessels/" + name + ".cfg", text);
 }
 
 vardon *TowerOf(const standin::Sim &sim, OBJHANDLE h)
@@ -139,7 +82,7 @@ OBJHANDLE TowerTest::CreateVessel(const std::string &name, const std::string &cl
 void TowerTest::LoadScenario(const std::vector<ShipBlock> &ships, double mjd,
                              const std::string &file)
 {
-    const std::string path = folder.WriteFile("Scenarios/" + file, ScenarioText(ships, mjd));
+    const std::string path = folder.write("Scenarios/" + file, ScenarioText(ships, mjd));
     std::string error;
     ASSERT_TRUE(sim->loadScenario(path, &error)) << error;
 }
@@ -171,6 +114,13 @@ void TowerTest::Step(double dt, int count)
 {
     for (int i = 0; i < count; ++i)
         sim->step(dt);
+}
+
+double TowerTest::Shown(OBJHANDLE h, UINT anim) const
+{
+    double state = -1;
+    EXPECT_TRUE(standin::animationState(*sim, h, anim, state)) << "animation " << anim;
+    return state;
 }
 
 } // namespace vardon_test

@@ -6,6 +6,7 @@
 #include "ClassFiles.h"
 #include "FixtureMesh.h"
 #include "Scenario.h"
+#include "TestFolder.h"
 #include "module/vardon.h"
 #include "standin/Sim.h"
 
@@ -20,24 +21,14 @@ namespace vardon_test
 // A temporary simulator folder: Modules/ with the built tower module, Config/Vessels/ with
 // vardon.cfg, Meshes/quellin/vardon.msh (the fixture mesh) and an empty Scenarios/. Removed
 // with the object.
-class SimFolder
+class SimFolder : public test_support::TestFolder
 {
 public:
     SimFolder();
-    ~SimFolder();
-    SimFolder(const SimFolder &) = delete;
-    SimFolder &operator=(const SimFolder &) = delete;
 
-    const std::string &root() const { return root_; }
     // Writes Config/Vessels/<name>.cfg.
     void WriteClass(const std::string &name, const ClassSpec &spec) const;
     void WriteClassText(const std::string &name, const std::string &text) const;
-    // Writes a file below the root (folders made as needed); returns its full path.
-    std::string WriteFile(const std::string &relative, const std::string &text) const;
-    std::string ReadFile(const std::string &relative) const;
-
-private:
-    std::string root_;
 };
 
 // The tower object behind a vessel handle, for reading its state record; null when the
@@ -69,6 +60,9 @@ protected:
     void NewWorld();
     // Steps of dt seconds.
     void Step(double dt, int count = 1);
+    // The state the host shows for one of a vessel's animations; fails the test when it has
+    // no such animation.
+    double Shown(OBJHANDLE h, UINT anim) const;
 
     SimFolder folder;
     std::unique_ptr<standin::Sim> sim;

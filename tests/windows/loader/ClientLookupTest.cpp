@@ -37,7 +37,7 @@ TEST_F(ClientLookup, ClientOnTheSearchPathButNotLoadedIsNotFound)
     CreateTower();
     EXPECT_EQ(GetModuleHandleA(CLIENT_FILE), nullptr);
     sim.reset();
-    EXPECT_NE(folder.ReadFile("Orbiter.log").find(NO_CLIENT_NOTICE), std::string::npos);
+    EXPECT_NE(folder.read("Orbiter.log").find(NO_CLIENT_NOTICE), std::string::npos);
 }
 
 } // namespace

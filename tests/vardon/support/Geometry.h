@@ -1,6 +1,6 @@
 // Where the tests expect points to go: turns about axes through points, distances.
-#ifndef VARDON_TESTS_MECHANISMS_GEOMETRY_H
-#define VARDON_TESTS_MECHANISMS_GEOMETRY_H
+#ifndef VARDON_TESTS_SUPPORT_GEOMETRY_H
+#define VARDON_TESTS_SUPPORT_GEOMETRY_H
 
 #include "OrbiterAPI.h"
 

@@ -30,12 +30,6 @@ VECTOR3 FromPivot(double bearing_deg, double reach_m, double y_m)
     return _V(pivot_x_m + reach_m * std::sin(b), y_m, pivot_z_m + reach_m * std::cos(b));
 }
 
-double Distance(const VECTOR3 &a, const VECTOR3 &b)
-{
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
-}
-
 void OperationsTest::SetUp()
 {
     sim->setMJD(noon_mjd);
@@ -152,6 +146,15 @@ bool OperationsTest::AttachByBox(const std::string &typed)
     if (!attached)
         standin::dismissInputBox(*sim);
     return attached;
+}
+
+OBJHANDLE OperationsTest::MountLauncher(const std::string &name, const ClassSpec &spec,
+                                        const std::string &cls)
+{
+    OBJHANDLE h = CreateVessel(name, cls, spec, At(_V(60, 0, 60)));
+    EXPECT_TRUE(AttachByBox(name));
+    EXPECT_EQ(MountedVessel(), h);
+    return h;
 }
 
 OBJHANDLE OperationsTest::MountedVessel() const

@@ -1,9 +1,10 @@
 // A tower standing at longitude and latitude 0, facing north, and the vessels it works with:
 // launchers, hovering targets, and landers dropped from a crane that sink under their own
 // engine.
-#ifndef VARDON_TESTS_OPERATIONS_OPERATIONSWORLD_H
-#define VARDON_TESTS_OPERATIONS_OPERATIONSWORLD_H
+#ifndef VARDON_TESTS_SUPPORT_OPERATIONSWORLD_H
+#define VARDON_TESTS_SUPPORT_OPERATIONSWORLD_H
 
+#include "Geometry.h"
 #include "TowerWorld.h"
 #include "standin/Controls.h"
 #include "standin/Sim.h"
@@ -38,7 +39,7 @@ constexpr double craft_mass_kg = 1000;
 // the arm pivot, at height y_m.
 VECTOR3 FromPivot(double bearing_deg, double reach_m, double y_m);
 
-double Distance(const VECTOR3 &a, const VECTOR3 &b);
+using geometry::Distance;
 
 class OperationsTest : public TowerTest
 {
@@ -69,6 +70,11 @@ protected:
 
     // The mount's launcher by the pilot's way: key N, then the name in the box.
     bool AttachByBox(const std::string &typed);
+    // A launcher of this spec, written as class cls, made beside the tower and put on the
+    // mount by the box.
+    OBJHANDLE MountLauncher(const std::string &name = "Rocket",
+                            const ClassSpec &spec = Launcher(craft_mass_kg, 0),
+                            const std::string &cls = "Rocket");
     OBJHANDLE MountedVessel() const;
     OBJHANDLE CatchPointVessel() const;
 
