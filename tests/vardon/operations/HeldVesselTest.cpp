@@ -98,11 +98,11 @@ TEST_F(HeldVessel, ASecondVesselAtTheCatchPointIsNotTaken)
 {
     LoadHeld({"ARMSTS 6 0 4 0", "ARMPRC 0.5 0 0.3 0.3 0 1", "PRMS 12 0 1", "STTS 1 0 0 1 0.0",
               "TRGT Near"});
-    OBJHANDLE near = HoverAt("Near", FromPivot(0, 12, catch_top_m - 30 + 0.2));
+    OBJHANDLE second = HoverAt("Near", FromPivot(0, 12, catch_top_m - 30 + 0.2));
     Step(0.1);
     EXPECT_EQ(CatchPointVessel(), held);
     standin::VesselInfo info;
-    ASSERT_TRUE(standin::vesselInfo(*sim, near, info));
+    ASSERT_TRUE(standin::vesselInfo(*sim, second, info));
     EXPECT_EQ(info.parent, nullptr);
     EXPECT_EQ(tower().catch_held, 1);
 }
