@@ -1,18 +1,17 @@
 // The module's library entry routine on the platform's loader (the dynamic linker, or the
 // Windows loader): what runs when the simulator loads and releases a module library.
 #include "Orbitersdk.h"
+#include "TestFolder.h"
 #include "standin/Sim.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <dlfcn.h>
-#include <unistd.h>
 #endif
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -53,11 +52,6 @@ void ClearVariable(const char *name)
 {
     SetEnvironmentVariableA(name, nullptr);
 }
-
-unsigned long ProcessId()
-{
-    return GetCurrentProcessId();
-}
 #else
 using Library = void *;
 
@@ -85,11 +79,6 @@ std::string Variable(const char *name)
 void ClearVariable(const char *name)
 {
     unsetenv(name);
-}
-
-unsigned long ProcessId()
-{
-    return static_cast<unsigned long>(getpid());
 }
 #endif
 
@@ -128,21 +117,18 @@ class ExitHook : public ::testing::TestWithParam<HookCase>
 protected:
     void SetUp() override
     {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vardon-entry-" + std::to_string(ProcessId()) + "-" + GetParam().name);
-        std::filesystem::create_directories(root_);
-        sim_ = std::make_unique<standin::Sim>(root_.string());
+        folder_ = std::make_unique<test_support::TestFolder>("vardon-entry-");
+        sim_ = std::make_unique<standin::Sim>(folder_->root());
         ClearVariable(init_hooks);
         ClearVariable(exit_hooks);
     }
     void TearDown() override
     {
         sim_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        folder_.reset();
     }
 
-    std::filesystem::path root_;
+    std::unique_ptr<test_support::TestFolder> folder_;
     std::unique_ptr<standin::Sim> sim_;
 };
 
