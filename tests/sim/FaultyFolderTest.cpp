@@ -108,7 +108,7 @@ TEST(FaultyFolder, MeshFaultsReachTheConsoleAndTheReportSaysWhyItHasNoDrawings)
         ASSERT_EQ(r.status, 0) << c.what << ": " << r.error;
         EXPECT_NE(printed.find(c.warning), std::string::npos) << c.what << "\n" << printed;
         ASSERT_FALSE(r.record.host_warnings.empty()) << c.what;
-        const std::string html = simtest::readFile(o.report + "/index.html");
+        const std::string html = simtest::readBytes(o.report + "/index.html");
         EXPECT_NE(html.find(r.record.host_warnings.front().substr(0, 30)), std::string::npos)
             << c.what << ": the report lists the host's warnings";
         if (std::string(c.what) == "unreadable mesh") {

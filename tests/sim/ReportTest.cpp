@@ -130,7 +130,7 @@ TEST(Report, TheLastMetresBeforeTheCaptureHaveAPlotOfTheirOwn)
     o.report = scratch.path("report");
     const sim::RunResult r = simtest::run(o);
     ASSERT_EQ(r.status, 0) << r.error;
-    const std::string html = simtest::readFile(o.report + "/index.html");
+    const std::string html = simtest::readBytes(o.report + "/index.html");
     const std::size_t at = html.find("<h3>Closing in");
     ASSERT_NE(at, std::string::npos);
     const std::string svg = html.substr(at, html.find("</svg>", at) - at);

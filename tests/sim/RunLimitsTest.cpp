@@ -57,9 +57,9 @@ TEST(RunLimits, AScriptErrorStillWritesTheReportAndTheSaveWhereTheRunStopped)
               std::string::npos)
         << r.error;
     EXPECT_TRUE(contains(r.summary, "stopped   at 3.00 s by " + o.script + ":3: no vessel"));
-    EXPECT_NE(simtest::readFile(o.report + "/index.html").find("stopped   at 3.00 s"),
+    EXPECT_NE(simtest::readBytes(o.report + "/index.html").find("stopped   at 3.00 s"),
               std::string::npos);
-    EXPECT_NE(simtest::readFile(o.save).find("Booster:"), std::string::npos);
+    EXPECT_NE(simtest::readBytes(o.save).find("Booster:"), std::string::npos);
 }
 
 TEST(RunLimits, EveryTowerIsWatchedAndNamed)

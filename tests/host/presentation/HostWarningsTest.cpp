@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         PlainVesselTest::SetUp();
-        WriteFile("Meshes/test/two.msh", kTwoGroups);
-        WriteFile("Meshes/test/bad.msh", "MSHX1\nGROUPS 1\nGEOM 3\n");
+        folder.write("Meshes/test/two.msh", kTwoGroups);
+        folder.write("Meshes/test/bad.msh", "MSHX1\nGROUPS 1\nGEOM 3\n");
         sim->setLogObserver([this](const std::string &line, bool warning) {
             seen.push_back({line, warning});
         });
