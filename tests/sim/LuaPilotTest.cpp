@@ -26,7 +26,7 @@ TEST(LuaPilot, TheDefaultPilotAsTheSimulatorPlaysIt)
     o.lua = scratch.path("default.lua");
     const sim::RunResult r = simtest::run(o);
     ASSERT_EQ(r.status, 0) << r.error;
-    const std::string lua = simtest::readFile(o.lua);
+    const std::string lua = simtest::readBytes(o.lua);
     EXPECT_NE(lua.find("dofile(\"./Script/VardonPilot/pilot.lua\").play{\n  tower = \"Vardon\",\n"),
               std::string::npos)
         << lua;
@@ -57,7 +57,7 @@ TEST(LuaPilot, WhatTheSimulatorsScriptsCannotDoIsNotedAndNamesStayStrings)
     o.lua = scratch.path("odd.lua");
     const sim::RunResult r = simtest::run(o);
     ASSERT_EQ(r.status, 0) << r.error;
-    const std::vector<std::string> have = entries(simtest::readFile(o.lua));
+    const std::vector<std::string> have = entries(simtest::readBytes(o.lua));
     ASSERT_EQ(have.size(), 6u);
     EXPECT_EQ(have[1],
               "  {1, \"note\", \"confirm \\\"Nobody\\\\\\\"); os.exit(\\\": a script cannot "
