@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -125,14 +124,6 @@ void judge(CoreRun &run)
 
 } // namespace
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void writeFile(const std::string &path, const std::string &text)
 {
     fs::create_directories(fs::path(path).parent_path());
@@ -197,16 +188,16 @@ CoreRun flyCore(const std::string &folder, const std::string &scenario, double e
     const auto t0 = std::chrono::steady_clock::now();
     for (int attempt = 0; attempt < kDisplayTries; ++attempt) {
         run.exit_code = runScript({folder, scenario, limit, step}, out, err);
-        run.err = readFile(err);
+        run.err = test_support::readBytes(err);
         if (!contains(run.err, "Xvfb failed to start")) {
             break;
         }
         run.fault = Fault::Display;
     }
     run.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    run.out = readFile(out);
-    run.log = readFile(folder + "/Orbiter.log");
-    run.saved = readFile(folder + "/Scenarios/(Current state).scn");
+    run.out = test_support::readBytes(out);
+    run.log = test_support::readBytes(folder + "/Orbiter.log");
+    run.saved = test_support::readBytes(folder + "/Scenarios/(Current state).scn");
     if (run.fault == Fault::Display && contains(run.err, "Xvfb failed to start")) {
         run.fault_text = "xvfb-run found no display in " + std::to_string(kDisplayTries) +
                          " tries\n" + tail(run.err);
@@ -262,16 +253,17 @@ BothRuns flyBoth(const Flight &flight)
     const std::string script = "VardonPilot/" + flight.name;
     const std::string saved = fs::path(folder).parent_path().string() + "/standin.scn";
     both.standin = flyStandin(flight, folder + "/Script/" + script + ".lua", saved);
-    both.standin_saved = readFile(saved);
+    both.standin_saved = test_support::readBytes(saved);
     if (both.standin.status != 0) {
         both.core.fault = Fault::Script;
         both.core.fault_text = "vardon-sim could not play the flight: " + both.standin.error;
         return both;
     }
     const std::string scenario = "VardonPilot/" + flight.name;
-    const std::string text = flight.core_text.empty()
-                                 ? readFile(folder + "/Scenarios/" + flight.scenario + ".scn")
-                                 : flight.core_text;
+    const std::string text =
+        flight.core_text.empty()
+            ? test_support::readBytes(folder + "/Scenarios/" + flight.scenario + ".scn")
+            : flight.core_text;
     writeFile(folder + "/Scenarios/" + scenario + ".scn", withScript(text, script));
     both.core = flyCore(folder, scenario, flight.end_s);
     return both;

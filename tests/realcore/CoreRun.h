@@ -4,6 +4,7 @@
 #ifndef REALCORE_CORERUN_H
 #define REALCORE_CORERUN_H
 
+#include "TestFolder.h"
 #include "run/Runner.h"
 
 #include <string>
@@ -88,7 +89,6 @@ std::vector<std::string> shipLines(const std::string &scenario_text, const std::
 // The value of key in those lines (the rest of the line after it), or "" when absent.
 std::string shipValue(const std::vector<std::string> &lines, const std::string &key);
 
-std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
 
 const char *faultName(Fault f);

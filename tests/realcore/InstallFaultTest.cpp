@@ -35,9 +35,10 @@ TEST(RealCoreInstall, AModuleTheCoreCannotLoadIsAnInstallFaultWithItsOutputAndLo
 
 TEST(RealCoreInstall, TheInstalledModuleIsTheOneBuiltAgainstThePortsSdk)
 {
-    const std::string installed = readFile(installedFolder() + "/Modules/libvardon.so");
+    const std::string installed =
+        test_support::readBytes(installedFolder() + "/Modules/libvardon.so");
     ASSERT_FALSE(installed.empty()) << "no module in " << installedFolder();
-    EXPECT_EQ(installed, readFile(REALCORE_MODULE_BUILT));
+    EXPECT_EQ(installed, test_support::readBytes(REALCORE_MODULE_BUILT));
 }
 
 } // namespace
