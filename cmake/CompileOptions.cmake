@@ -35,13 +35,3 @@ function(vardon_module_output target name)
     LIBRARY_OUTPUT_DIRECTORY "${VARDON_SIM_ROOT}/Modules"
     RUNTIME_OUTPUT_DIRECTORY "${VARDON_SIM_ROOT}/Modules")
 endfunction()
-
-# Adds every sub-folder of the current folder that holds a CMakeLists.txt.
-function(vardon_add_children)
-  file(GLOB _children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
-  foreach(_c ${_children})
-    if(IS_DIRECTORY "${_c}" AND EXISTS "${_c}/CMakeLists.txt")
-      add_subdirectory("${_c}")
-    endif()
-  endforeach()
-endfunction()

@@ -10,8 +10,8 @@ foreach(_need Orbiter Orbitersdk/include/Orbitersdk.h Orbitersdk/lib/libOrbiters
   endif()
 endforeach()
 
-file(GLOB_RECURSE _port_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/vardon/*.cpp")
-add_library(vardon_linux_port MODULE ${_port_sources})
+include("${PROJECT_SOURCE_DIR}/vardon/Sources.cmake")
+add_library(vardon_linux_port MODULE ${VARDON_MODULE_SOURCES})
 target_include_directories(vardon_linux_port PRIVATE "${PROJECT_SOURCE_DIR}/vardon")
 # The port's headers are not ours to keep free of warnings.
 target_include_directories(vardon_linux_port SYSTEM PRIVATE "${_port}/Orbitersdk/include")

@@ -20,13 +20,14 @@ file(WRITE "${_sdk_paths}/lua/lua.h" "#include \"${VARDON_SDK_INCLUDE}/Lua/lua.h
 # Warnings are errors in our own files; the SDK's headers are not ours to keep warning-free.
 set(_warnings -Wall -Wextra -Werror -Wno-ignored-qualifiers)
 
-file(GLOB_RECURSE _module_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/vardon/*.cpp")
-add_library(vardon_module_objects OBJECT ${_module_sources})
+include("${PROJECT_SOURCE_DIR}/vardon/Sources.cmake")
+add_library(vardon_module_objects OBJECT ${VARDON_MODULE_SOURCES})
 target_include_directories(vardon_module_objects PRIVATE "${PROJECT_SOURCE_DIR}/vardon")
 target_include_directories(vardon_module_objects SYSTEM PRIVATE "${VARDON_SDK_INCLUDE}" "${_sdk_paths}")
 target_compile_options(vardon_module_objects PRIVATE ${_warnings})
 
-add_library(vardon_msvc_runtime OBJECT "${_msvc}/runtime/DllEntry.cpp" "${_msvc}/runtime/NewDelete.cpp")
+add_library(vardon_msvc_runtime OBJECT "${PROJECT_SOURCE_DIR}/cmake/msvc/runtime/DllEntry.cpp"
+  "${PROJECT_SOURCE_DIR}/cmake/msvc/runtime/NewDelete.cpp")
 target_compile_options(vardon_msvc_runtime PRIVATE ${_warnings})
 
 # Import libraries, made from .def files. The simulator's: from the names the objects use.

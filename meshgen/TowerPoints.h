@@ -1,58 +1,65 @@
-// Where the tower's moving parts hinge and how far they travel (metres, tower coordinates).
-// The tower module turns its animations about these same points; the mesh is built so that
-// each part's hinge lies exactly on them.
+// The generator's names for where the tower's moving parts hinge and how far they travel
+// (metres, tower coordinates). The figures are the module's (mechanisms/MeshLayout.h): its
+// animations turn about these same points, and the mesh is built so that each part's hinge lies
+// exactly on them.
 #ifndef MESHGEN_TOWERPOINTS_H
 #define MESHGEN_TOWERPOINTS_H
 
+#include "mechanisms/MeshLayout.h"
 #include "mesh/Vec3.h"
 
 namespace towermesh
 {
 namespace pt
 {
+namespace layout = mesh_layout::point;
+namespace travel = mesh_layout::travel;
+
+constexpr Vec3 At(mesh_layout::Point p)
+{
+    return {p.x, p.y, p.z};
+}
 
 // Vertical axis of the slew and of both catch arms.
-constexpr Vec3 kArmPivot = {-0.024, 0, -16.357};
+constexpr Vec3 kArmPivot = At(layout::arm_pivot);
 // Top of the arms, where a caught vessel's grapple point rests, with the carriage at the top.
-constexpr double kCatchHeightTop = 137.862;
-constexpr double kCarriageTravel = 100;
+constexpr double kCatchHeightTop = travel::catch_height_top_m;
+constexpr double kCarriageTravel = travel::carriage_m;
 // The cable hangs from this height and stretches by this factor at the bottom.
-constexpr double kCableTop = 143.61;
-constexpr double kCableStretch = 21.408;
+constexpr double kCableTop = travel::cable_top_m;
+constexpr double kCableStretch = travel::cable_stretch;
 // Catch arm reach (pivot to catch point) the pilot can see at rest.
-constexpr double kArmReachRest = 10;
+constexpr double kArmReachRest = travel::arm_reach_rest_m;
 
 // Launch mount: the launcher stands on the table here.
-constexpr Vec3 kMountPoint = {0, 21.7, 0};
+constexpr Vec3 kMountPoint = At(layout::mount);
 
 // QDA swing axis (vertical) and its drive cylinder.
-constexpr Vec3 kQdaPivot = {6.52, 0, -36.883};
-constexpr Vec3 kQdaRamBase = {1.347, 0, -40.435};
-constexpr Vec3 kQdaRamTipRest = {9.394, 0, -40.435};
-constexpr Vec3 kQdaRamAnchor = {9.034, 0, -39.796};
-constexpr double kQdaRamStroke = 5;  // rod travel along -x
-constexpr double kQdaRetraction = 1; // hood and plate slide along -z
-constexpr double kQdaSwingDeg = 60;  // about kQdaPivot
-constexpr double kClawStroke = 6.7;  // along -z on the QDA
+constexpr Vec3 kQdaPivot = At(layout::qda_pivot);
+constexpr Vec3 kQdaRamBase = At(layout::qda_ram_base);
+constexpr Vec3 kQdaRamTipRest = At(layout::qda_ram_tip_rest);
+constexpr Vec3 kQdaRamAnchor = At(layout::qda_ram_anchor);
+constexpr double kQdaRamStroke = travel::qda_ram_stroke_m;  // rod travel along -x
+constexpr double kQdaRetraction = travel::qda_retraction_m; // hood and plate slide along -z
+constexpr double kQdaSwingDeg = travel::qda_swing_deg;      // about kQdaPivot
+constexpr double kClawStroke = travel::claw_stroke_m;       // along -z on the QDA
 
 // Claw linkage (+x side; the -x side is its mirror image in x).
-constexpr Vec3 kClawLinkAPivot = {1.984, 0, -10.782}; // on the claw
-constexpr Vec3 kClawLinkBPivot = {1.223, 0, -7.571};  // on the QDA
-constexpr Vec3 kClawLinkKnee = {5.098, 0, -4.651};
+constexpr Vec3 kClawLinkAPivot = At(layout::claw_link_a_pivot); // on the claw
+constexpr Vec3 kClawLinkBPivot = At(layout::claw_link_b_pivot); // on the QDA
+constexpr Vec3 kClawLinkKnee = At(layout::claw_link_knee);
 
 // QDA mate: the lid tilts about a line along x through this point, the carrier pushes +z.
-constexpr Vec3 kQdaMateTiltRef = {0, 25.116, -7.387};
-constexpr double kQdaMateTiltDeg = -50;
-constexpr double kQdaMatePush = 1.3;
+constexpr Vec3 kQdaMateTiltRef = At(layout::qda_mate_tilt_ref);
+constexpr double kQdaMateTiltDeg = travel::qda_mate_tilt_deg;
+constexpr double kQdaMatePush = travel::qda_mate_push_m;
 
 // Beacons on the four top corners of the lattice.
-constexpr Vec3 kBeacon[4] = {{-9.925, 145.8, -28.673},
-                             {-0.051, 145.8, -18.766},
-                             {9.915, 145.8, -28.739},
-                             {0, 145.8, -38.656}};
+constexpr Vec3 kBeacon[4] = {At(layout::beacon[0]), At(layout::beacon[1]), At(layout::beacon[2]),
+                             At(layout::beacon[3])};
 
 // Floodlights beside the pad.
-constexpr Vec3 kFloodlight[2] = {{80, 7, 80}, {-80, 7, -80}};
+constexpr Vec3 kFloodlight[2] = {At(layout::floodlight[0]), At(layout::floodlight[1])};
 
 constexpr Vec3 Mirror(Vec3 p)
 {

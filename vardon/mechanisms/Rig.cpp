@@ -15,21 +15,24 @@ using namespace fixed_points;
 constexpr UINT tower_mesh = 0;
 
 // Mesh groups of each component.
-UINT carriage_groups[] = {9};
-UINT cable_groups[] = {4};
-UINT first_arm_groups[] = {1};
-UINT second_arm_groups[] = {0};
-UINT qda_swing_groups[] = {28, 29, 30, 31, 32};
-UINT qda_retraction_groups[] = {2, 37};
-UINT qda_mate_tilt_groups[] = {35};
-UINT qda_mate_push_groups[] = {33, 36, 44};
-UINT claw_groups[] = {23};
-UINT claw_link_a_plus_groups[] = {26};
-UINT claw_link_b_plus_groups[] = {27, 38, 40};
-UINT claw_link_a_minus_groups[] = {24};
-UINT claw_link_b_minus_groups[] = {25, 39, 41};
-UINT qda_ram_swing_groups[] = {11};
-UINT qda_ram_stroke_groups[] = {10};
+namespace g = mesh_layout::group;
+UINT carriage_groups[] = {g::carriage};
+UINT cable_groups[] = {g::carriage_cable};
+UINT first_arm_groups[] = {g::arm_left};
+UINT second_arm_groups[] = {g::arm_right};
+UINT qda_swing_groups[] = {g::qda_rail, g::qda_boom, g::qda_knuckle, g::qda_lever, g::qda_head};
+UINT qda_retraction_groups[] = {g::qda_hood, g::qda_umbilical_plate};
+UINT qda_mate_tilt_groups[] = {g::qda_mate_lid};
+UINT qda_mate_push_groups[] = {g::qda_mate_carrier, g::qda_mate_plate, g::qda_mate_hoses};
+UINT claw_groups[] = {g::claw};
+UINT claw_link_a_plus_groups[] = {g::claw_link_a_plus_x};
+UINT claw_link_b_plus_groups[] = {g::claw_link_b_plus_x, g::claw_knee_pin_plus_x,
+                                  g::claw_link_b_eye_plus_x};
+UINT claw_link_a_minus_groups[] = {g::claw_link_a_minus_x};
+UINT claw_link_b_minus_groups[] = {g::claw_link_b_minus_x, g::claw_knee_pin_minus_x,
+                                   g::claw_link_b_eye_minus_x};
+UINT qda_ram_swing_groups[] = {g::qda_ram_barrel};
+UINT qda_ram_stroke_groups[] = {g::qda_ram_rod};
 // The slew carries the arms only; it moves no group of its own. Its list is empty but not
 // null: the simulator turns the whole mesh with a transform whose list is null.
 UINT slew_groups[1] = {};
@@ -73,13 +76,13 @@ const VECTOR3 lateral = {{1, 0, 0}};
 
 // Geometry, m and degrees.
 const VECTOR3 carriage_shift = {{0, -rig::carriage_travel_m, 0}};
-const VECTOR3 cable_ref = {{0, 143.61, 0}};
-const VECTOR3 cable_scale = {{1, 21.408, 1}};
+const VECTOR3 cable_ref = {{0, mesh_layout::travel::cable_top_m, 0}};
+const VECTOR3 cable_scale = {{1, mesh_layout::travel::cable_stretch, 1}};
 constexpr double arm_opening_deg = 30;
-const VECTOR3 qda_retraction_shift = {{0, 0, -1}};
-const VECTOR3 qda_mate_tilt_ref = {{0, 25.116, -7.387}};
-constexpr double qda_mate_tilt_deg = -50;
-const VECTOR3 qda_mate_push_shift = {{0, 0, 1.3}};
+const VECTOR3 qda_retraction_shift = {{0, 0, -mesh_layout::travel::qda_retraction_m}};
+const VECTOR3 qda_mate_tilt_ref = At(mesh_layout::point::qda_mate_tilt_ref);
+constexpr double qda_mate_tilt_deg = mesh_layout::travel::qda_mate_tilt_deg;
+const VECTOR3 qda_mate_push_shift = {{0, 0, mesh_layout::travel::qda_mate_push_m}};
 const VECTOR3 claw_shift = {{0, 0, -rig::claw_stroke_m}};
 const VECTOR3 qda_ram_stroke_shift = {{-rig::qda_ram_travel_m, 0, 0}};
 // Held in single precision by the host's rotation.

@@ -1,4 +1,5 @@
 // The state a tower starts from, before a scenario overwrites it.
+#include "mechanisms/FixedPoints.h"
 #include "mechanisms/SlewCentring.h"
 #include "module/vardon.h"
 
@@ -19,10 +20,10 @@ const char catch_target_default[] = "AUTO";
 
 // Beacon positions on the tower top, m.
 const VECTOR3 beacon_pos_default[VARDON_BEACON_COUNT] = {
-    {{-9.925, 145.8, -28.673}},
-    {{-0.051, 145.8, -18.766}},
-    {{9.915, 145.8, -28.739}},
-    {{0, 145.8, -38.656}},
+    fixed_points::At(mesh_layout::point::beacon[0]),
+    fixed_points::At(mesh_layout::point::beacon[1]),
+    fixed_points::At(mesh_layout::point::beacon[2]),
+    fixed_points::At(mesh_layout::point::beacon[3]),
 };
 } // namespace
 

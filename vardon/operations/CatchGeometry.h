@@ -12,7 +12,7 @@
 namespace catch_geometry
 {
 // Catch point height with the carriage at the top.
-constexpr double top_height_m = 137.862;
+constexpr double top_height_m = mesh_layout::travel::catch_height_top_m;
 // The slew state spans the rig's arc, centred on +z.
 constexpr double slew_span_rad = rig::slew_range_deg * rig::rad_per_deg;
 } // namespace catch_geometry

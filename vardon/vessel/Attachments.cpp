@@ -1,4 +1,5 @@
 // The tower's two points for child vessels: the launch mount and the catch point.
+#include "mechanisms/FixedPoints.h"
 #include "module/vardon.h"
 #include "operations/CatchGeometry.h"
 
@@ -15,7 +16,11 @@ struct ChildPoint {
 // The mount comes first: it is child point 0, by which the attach dialog finds it. The catch
 // point's position is only its start: it rides with the arms, at the carriage's top here.
 const ChildPoint child_points[] = {
-    {{{0, 21.7, 0}}, {{0, 1, 0}}, {{0, 0, -1}}, "MT", &vardon::mount_attach},
+    {fixed_points::At(mesh_layout::point::mount),
+     {{0, 1, 0}},
+     {{0, 0, -1}},
+     "MT",
+     &vardon::mount_attach},
     {{{0, catch_geometry::top_height_m, 0}},
      {{0, 1, 0}},
      {{0, 0, -1}},

@@ -1,4 +1,5 @@
 // Two floodlights on opposite sides of the tower, aimed back at it and 30 degrees up.
+#include "mechanisms/FixedPoints.h"
 #include "mechanisms/Rig.h"
 #include "module/vardon.h"
 
@@ -9,8 +10,8 @@ struct Floodlight {
     VECTOR3 dir;
 };
 const Floodlight floodlights[VARDON_FLOODLIGHT_COUNT] = {
-    {{{80, 7, 80}}, {{-0.612, 0.5, -0.612}}},
-    {{{-80, 7, -80}}, {{0.612, 0.5, 0.612}}},
+    {fixed_points::At(mesh_layout::point::floodlight[0]), {{-0.612, 0.5, -0.612}}},
+    {fixed_points::At(mesh_layout::point::floodlight[1]), {{0.612, 0.5, 0.612}}},
 };
 
 constexpr double range_m = 5000;

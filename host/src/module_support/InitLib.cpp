@@ -3,7 +3,7 @@
 #include "standin/ModuleSupport.h"
 
 #include "core/Access.h"
-#include "module_support/platform/Library.h"
+#include "platform/DynamicLibrary.h"
 
 #include <cstdio>
 #include <string>
@@ -29,9 +29,9 @@ std::string version(int v)
 
 void InitLib(HINSTANCE hModule)
 {
-    using standin::library::symbol;
-    const standin::library::Function dateExport = symbol(hModule, "ModuleDate");
-    const standin::library::Function initExport = symbol(hModule, "InitModule");
+    using standin::dynlib::symbol;
+    const standin::dynlib::Function dateExport = symbol(hModule, "ModuleDate");
+    const standin::dynlib::Function initExport = symbol(hModule, "InitModule");
     const auto date = reinterpret_cast<ModuleDateFn>(dateExport);
     const auto api = reinterpret_cast<ModuleVersionFn>(symbol(hModule, "GetModuleVersion"));
     const auto init = reinterpret_cast<InitModuleFn>(initExport);
@@ -39,7 +39,7 @@ void InitLib(HINSTANCE hModule)
     const char *built = date ? date() : nullptr;
     char dateText[kDateTextSize];
     std::snprintf(dateText, sizeof dateText, "%s", built ? built : "");
-    const std::string file = standin::library::fileOf(dateExport ? dateExport : initExport);
+    const std::string file = standin::dynlib::fileOf(dateExport ? dateExport : initExport);
     standin::log("Module " + (file.empty() ? std::string("(unknown)") : file) + ": build " +
                  (built ? std::string(dateText) : std::string("unknown")) + " (" +
                  version(Date2Int(dateText)) + "), API " + version(api ? api() : 0));

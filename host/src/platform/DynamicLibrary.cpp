@@ -26,9 +26,24 @@ void *open(const std::string &path, std::string &error)
     return reinterpret_cast<void *>(h);
 }
 
-void *symbol(void *lib, const char *name)
+Function symbol(void *lib, const char *name)
 {
-    return reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(lib), name));
+    if (!lib || !name)
+        return nullptr;
+    return reinterpret_cast<Function>(GetProcAddress(static_cast<HMODULE>(lib), name));
+}
+
+std::string fileOf(Function f)
+{
+    HMODULE h = nullptr;
+    const DWORD flags =
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    char path[MAX_PATH] = {};
+    if (!f || !GetModuleHandleExA(flags, reinterpret_cast<LPCSTR>(f), &h) ||
+        !GetModuleFileNameA(h, path, sizeof path))
+        return std::string();
+    const std::string p = path;
+    return p.substr(p.find_last_of("\\/") + 1);
 }
 
 void close(void *lib)
@@ -53,9 +68,20 @@ void *open(const std::string &path, std::string &error)
     return h;
 }
 
-void *symbol(void *lib, const char *name)
+Function symbol(void *lib, const char *name)
 {
-    return dlsym(lib, name);
+    if (!lib || !name)
+        return nullptr;
+    return reinterpret_cast<Function>(dlsym(lib, name));
+}
+
+std::string fileOf(Function f)
+{
+    Dl_info info;
+    if (!f || !dladdr(reinterpret_cast<void *>(f), &info) || !info.dli_fname)
+        return std::string();
+    const std::string path = info.dli_fname;
+    return path.substr(path.find_last_of('/') + 1);
 }
 
 void close(void *lib)

@@ -1,0 +1,50 @@
+# The tower module's sources, relative to this folder: one list for every build of the module
+# (the stand-in's, the Linux port's, the Microsoft-ABI DLL and the real SDK's).
+set(VARDON_MODULE_SOURCES
+  interface/HudOverlay.cpp
+  interface/KeyCommands.cpp
+  interface/KeyTransitions.cpp
+  interface/NameBoxes.cpp
+  interface/TargetName.cpp
+  interface/WordReader.cpp
+  mechanisms/ClawLinkage.cpp
+  mechanisms/Machines.cpp
+  mechanisms/PostCreation.cpp
+  mechanisms/PreStep.cpp
+  mechanisms/QdaDriveCylinder.cpp
+  mechanisms/RefreshAnimations.cpp
+  mechanisms/Rig.cpp
+  mechanisms/ShowAnimation.cpp
+  mechanisms/Transforms.cpp
+  module/BuildDate.cpp
+  module/Defaults.cpp
+  module/Exports.cpp
+  module/GraphicsClient.cpp
+  module/Lifecycle.cpp
+  module/platform/LibraryEntry.cpp
+  module/platform/LoaderPosix.cpp
+  module/platform/LoaderWin32.cpp
+  module/platform/ModuleDates.cpp
+  operations/AttachLauncherInput.cpp
+  operations/CatchMode.cpp
+  operations/CatchTargetChoice.cpp
+  operations/HoldDownStage.cpp
+  operations/NightLightsStage.cpp
+  operations/PlaceCatchPoint.cpp
+  operations/PostReleaseTimer.cpp
+  operations/PuffStage.cpp
+  operations/ReleaseOnArmsOpen.cpp
+  operations/TrackCatchTarget.cpp
+  operations/VentingStage.cpp
+  persistence/LoadState.cpp
+  persistence/NameEncoding.cpp
+  persistence/SaveState.cpp
+  persistence/ScenarioLines.cpp
+  persistence/ValueReader.cpp
+  vessel/Attachments.cpp
+  vessel/Beacons.cpp
+  vessel/Floodlights.cpp
+  vessel/Physics.cpp
+  vessel/Streams.cpp
+)
+list(TRANSFORM VARDON_MODULE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
