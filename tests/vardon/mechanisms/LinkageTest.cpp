@@ -37,10 +37,8 @@ double TurnDistance(double a, double b)
     return std::min(d, 1 - d);
 }
 
-// The drive cylinder as modelled: its hinge on the tower and its rod end (fixture group 10),
-// the QDA's swing axis and the QDA's point that holds the rod end (group 28), m.
-const VECTOR3 cylinder_base = {{1.347, 0, -40.435}};
-const VECTOR3 qda_pivot = {{6.52, 0, -36.883}};
+// The drive cylinder as modelled: its rod end is fixture group 10's point, the QDA's point
+// that holds it group 28's.
 // The QDA's swing at its full travel, degrees, and the rod's full stroke, m.
 constexpr double qda_swing_deg = 60;
 constexpr double rod_stroke_m = 5;
