@@ -2,14 +2,20 @@
 # Builds the real simulator core (its Linux port) from its source folder into the build tree,
 # once: later calls reuse it until the source changes. Prints the simulator folder.
 # Usage: scripts/realcore.sh [SOURCE]   (default ../shared/orbiter-linux beside the clone)
-# Prints nothing and exits 0 when there is no source: the caller then skips the real core.
+# Prints nothing and exits 0 when the default folder is not there: the caller then skips the
+# real core (and says so). A source named by argument or VARDON_ORBITER_LINUX_SRC must be one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-src=${1:-${VARDON_ORBITER_LINUX_SRC:-../shared/orbiter-linux}}
-if [[ ! -x $src/build.sh ]]; then
-  echo "realcore: no simulator source at $src (build.sh missing): the real-core suite is skipped;" \
-    "give its folder as VARDON_ORBITER_LINUX_SRC" >&2
+src=${1:-${VARDON_ORBITER_LINUX_SRC:-}}
+if [[ -z $src && ! -e ../shared/orbiter-linux ]]; then
+  echo "realcore: no simulator source at ../shared/orbiter-linux: the real-core suite is" \
+    "skipped; give its folder as VARDON_ORBITER_LINUX_SRC" >&2
   exit 0
+fi
+src=${src:-../shared/orbiter-linux}
+if [[ ! -x $src/build.sh ]]; then
+  echo "realcore: $src is no simulator source: it has no build.sh" >&2
+  exit 1
 fi
 src=$(cd "$src" && pwd)
 top=$PWD/build/realcore

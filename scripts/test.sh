@@ -2,6 +2,22 @@
 # Builds every configuration and runs its test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Steps not run here, with why, for the last line.
+skipped=()
+# skip STEP REASON: a step that cannot run on this machine (a folder beside the clone or a tool
+# missing). Said when it happens and again at the end; under CI (CI=true), where everything is
+# expected to be there, it fails the test command instead.
+skip() {
+  local step=$1
+  shift
+  echo "== $step: skipped: $*"
+  if [[ ${CI:-} == true ]]; then
+    echo "test: $step may not be skipped under CI: $*" >&2
+    exit 1
+  fi
+  skipped+=("$step: $*")
+}
 scripts/setup-deps.sh build test browser
 for preset in default asan; do
   echo "== $preset: configure and build"
@@ -39,9 +55,8 @@ elif [[ -n ${VARDON_REAL_SDK:-} ]]; then
   echo "test: VARDON_REAL_SDK=$VARDON_REAL_SDK has no check-module.sh and include/Orbitersdk.h" >&2
   exit 1
 else
-  echo "== windows: skipped the module's check against the simulator's real SDK: no" \
-    "$real_sdk (set VARDON_REAL_SDK to a folder with include/Orbitersdk.h and check-module.sh;" \
-    "VARDON_ORBITER_LINUX to an installed Linux-port Orbiter folder for the port's build)"
+  skip real-sdk "no $real_sdk with include/Orbitersdk.h and check-module.sh" \
+    "(VARDON_REAL_SDK names another folder)"
 fi
 echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
 cmake --preset release-dll >/dev/null
@@ -54,4 +69,13 @@ if [[ -n $core ]]; then
   cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null
   cmake --build --preset default
   ctest --preset realcore
+else
+  skip realcore "no simulator source at ../shared/orbiter-linux" \
+    "(VARDON_ORBITER_LINUX_SRC names another folder)"
+fi
+if ((${#skipped[@]})); then
+  printf -v list '%s; ' "${skipped[@]}"
+  echo "== skipped: ${list%; }"
+else
+  echo "== every step ran"
 fi

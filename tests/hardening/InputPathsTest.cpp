@@ -19,9 +19,9 @@ constexpr int frames = 20;
 class InputPaths : public OperationsTest
 {
 protected:
-    // A new world with a tower of these lines, a target hovering within reach of the arms and
-    // a launcher on the mount; flown a while.
-    void LoadAndFly(const std::vector<std::string> &lines)
+    // A new world with a tower of these lines, a target hovering within reach of the arms (or
+    // held on them) and a launcher on the mount.
+    void Load(const std::vector<std::string> &lines, bool target_held = false)
     {
         NewWorld();
         folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
@@ -29,12 +29,32 @@ protected:
         ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
         // Held at 150 m: a height counts with an orientation only, here upright (planet axes
         // at longitude and latitude 0, a hair from its place).
-        ShipBlock target =
-            LandedShip("Target", "Hover", {"AROT 90 0 90", "ALT 150"}, 0.00001, -0.0001);
+        std::vector<std::string> target_lines = {"AROT 90 0 90", "ALT 150"};
+        if (target_held)
+            target_lines.push_back("ATTACHED 0:1,Tower");
+        ShipBlock target = LandedShip("Target", "Hover", target_lines, 0.00001, -0.0001);
         LoadScenario({LandedShip("Tower", "vardon", lines), rocket, target});
         tower_h = sim->vesselByName("Tower");
         ASSERT_NE(TowerOf(*sim, tower_h), nullptr);
+    }
+    // The same, flown a while.
+    void LoadAndFly(const std::vector<std::string> &lines)
+    {
+        Load(lines);
         Step(step_s, frames);
+    }
+
+    // Where the host has the tower's catch point, tower frame.
+    VECTOR3 CatchPoint() const
+    {
+        standin::VesselInfo info;
+        EXPECT_TRUE(standin::vesselInfo(*sim, tower_h, info));
+        for (const standin::AttachmentInfo &a : info.attachments) {
+            if (a.id == "BST")
+                return a.pos;
+        }
+        ADD_FAILURE() << "no catch point";
+        return _V(0, 0, 0);
     }
 
     // Every place and state the host shows of every vessel is a finite number.
@@ -55,6 +75,11 @@ protected:
 
 struct LinesCase : NamedCase {
     std::vector<std::string> lines;
+    // The lines would stand the catch point at infinity from their reading on: it stays
+    // where it stood before them.
+    bool stays_put = false;
+    // The target is held on the arms.
+    bool held = false;
 };
 
 class HugeNumbers : public InputPaths, public ::testing::WithParamInterface<LinesCase>
@@ -64,14 +89,35 @@ class HugeNumbers : public InputPaths, public ::testing::WithParamInterface<Line
 // The catch point keeps its last place rather than take one no number can hold.
 TEST_P(HugeNumbers, NeverPutTheCatchPointOrAHeldVesselAtInfinity)
 {
-    LoadAndFly(GetParam().lines);
+    const LinesCase &c = GetParam();
+    Load(c.lines, c.held);
+    // Where the tower stands its catch point when it is made, before it reads its lines.
+    const VECTOR3 made_with = _V(0, catch_top_m, 0);
+    const OBJHANDLE target = sim->vesselByName("Target");
+    for (int i = 1; i <= frames; ++i) {
+        Step(step_s);
+        SCOPED_TRACE("step " + std::to_string(i));
+        if (c.stays_put) {
+            EXPECT_LT(Distance(CatchPoint(), made_with), 1e-9);
+        }
+        if (c.held) {
+            ASSERT_EQ(CatchPointVessel(), target);
+            EXPECT_LT(Distance(PointInTower(target, "ARM"), CatchPoint()), 1e-3);
+        }
+    }
     ExpectAllFinite();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HugeNumbers,
     ::testing::Values(LinesCase{{"carriage_far_below_catching"},
-                                {"ARMPRC 0.5 0 1e307 0 0 1", "STTS 1 0 0 0 0"}},
+                                {"ARMPRC 0.5 0 1e307 0 0 1", "STTS 1 0 0 0 0"},
+                                true},
+                      // The carriage's code is one its machine leaves alone.
+                      LinesCase{{"carriage_far_below_holding_a_vessel"},
+                                {"ARMSTS 0 0 9 0", "ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1"},
+                                true,
+                                true},
                       LinesCase{{"carriage_far_below_held"},
                                 {"ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1", "STTS 1 0 0 0 0"}},
                       LinesCase{{"carriage_rate_far_upward"},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 namespace realcore
@@ -22,16 +23,25 @@ namespace
 const double kSavedPosition = 0.002;
 const double kSavedReach_m = 0.05;
 
+// What a save without the line holds in its place: no saved line reads so.
+const char kMissing[] = " (missing)";
+
 std::vector<std::string> towerLines(const std::string &saved, const std::string &tower)
 {
     std::vector<std::string> out;
     const std::vector<std::string> ship = shipLines(saved, tower);
     for (const char *key : kTowerKeys) {
         const std::string value = shipValue(ship, key);
-        out.push_back(value.empty() ? std::string(key) + " (missing)"
-                                    : std::string(key) + " " + value);
+        out.push_back(value.empty() ? std::string(key) + kMissing : std::string(key) + " " + value);
     }
     return out;
+}
+
+// Whether a host's save holds the tower's line with this key, with a value.
+bool holds(const std::vector<std::string> &lines, std::size_t i)
+{
+    const std::string key = kTowerKeys[i];
+    return i < lines.size() && lines[i].rfind(key + " ", 0) == 0 && lines[i] != key + kMissing;
 }
 
 double number(const std::string &text, const std::string &after)
@@ -132,12 +142,20 @@ bool sameLine(const std::string &standin, const std::string &core, double tolera
 
 std::string towerLinesDiffer(const Story &standin, const Story &core)
 {
+    // Every one of the tower's lines, whichever host left it out: a line missing from both
+    // saves would otherwise read the same on both sides.
     std::string out;
-    for (std::size_t i = 0; i < standin.tower_lines.size(); ++i) {
-        const std::string &a = standin.tower_lines[i];
-        const std::string b = i < core.tower_lines.size() ? core.tower_lines[i] : "(none)";
+    for (std::size_t i = 0; i < std::size(kTowerKeys); ++i) {
+        const std::string key = kTowerKeys[i];
+        const bool in_standin = holds(standin.tower_lines, i), in_core = holds(core.tower_lines, i);
+        if (!in_standin || !in_core) {
+            const char *who = in_core ? "the stand-in" : in_standin ? "the core" : "both hosts";
+            out += key + ": missing from the save of " + who + "\n";
+            continue;
+        }
+        const std::string &a = standin.tower_lines[i], &b = core.tower_lines[i];
         std::string why;
-        if (!sameLine(a, b, a.rfind("PRMS", 0) == 0 ? kSavedReach_m : kSavedPosition, why)) {
+        if (!sameLine(a, b, key == "PRMS" ? kSavedReach_m : kSavedPosition, why)) {
             out += a + " | " + b + ": " + why + "\n";
         }
     }

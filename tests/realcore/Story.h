@@ -38,8 +38,8 @@ Story coreStory(const CoreRun &run, const std::string &tower, const std::string 
 bool sameLine(const std::string &standin, const std::string &core, double tolerance,
               std::string &why);
 
-// Empty when every saved line of the tower in the core says what the stand-in's says (see
-// sameLine), else which do not.
+// Empty when both hosts saved every one of the tower's lines and each line of the core says
+// what the stand-in's says (see sameLine), else which do not.
 std::string towerLinesDiffer(const Story &standin, const Story &core);
 
 // A Markdown table of both stories.

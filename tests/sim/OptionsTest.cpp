@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <vector>
 
 namespace
@@ -106,10 +107,11 @@ TEST(Options, HelpNamesEveryOption)
     sim::Options o;
     std::string error;
     EXPECT_EQ(parse({"--quiet", "--help"}, o, error), sim::Parsed::Help);
-    for (const char *name :
-         {"--scenario", "--script", "--step", "--end", "--warp", "--seed", "--save", "--csv",
-          "--every", "--events", "--report", "--quiet", "--stats", "--help"}) {
-        EXPECT_NE(std::string(sim::helpText()).find(name), std::string::npos) << name;
+    const std::string help = sim::helpText();
+    for (const std::string &name : sim::optionNames()) {
+        // Each at the start of a line of its own: "--end" is not "--every".
+        const std::regex line("(^|\\n)  (SCENARIO, )?" + name + " ");
+        EXPECT_TRUE(std::regex_search(help, line)) << name;
     }
 }
 

@@ -34,6 +34,18 @@ bool haveChromium()
 #endif
 }
 
+// Under CI (CI=true) the test command installs Chromium first (scripts/setup-deps.sh browser),
+// so there its absence is a fault, not a reason to skip. Windows builds never have it.
+bool chromiumExpected()
+{
+#ifdef _WIN32
+    return false;
+#else
+    const char *ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+#endif
+}
+
 // The page as Chromium leaves it after loading.
 std::string renderedDom(const std::string &page, const simtest::Scratch &scratch)
 {
@@ -73,6 +85,7 @@ int attribute(const std::string &dom, const char *name)
 TEST(Report, RendersItsPlotsAndPicturesInABrowser)
 {
     if (!haveChromium()) {
+        ASSERT_FALSE(chromiumExpected()) << "chromium is not installed, and CI installs it";
         GTEST_SKIP() << "chromium is not installed (scripts/setup-deps.sh browser installs it)";
     }
     simtest::Scratch scratch;
@@ -99,6 +112,7 @@ TEST(Report, RendersItsPlotsAndPicturesInABrowser)
 TEST(Report, PicturesAtNightAreDarkAndLitByTheTowersLamps)
 {
     if (!haveChromium()) {
+        ASSERT_FALSE(chromiumExpected()) << "chromium is not installed, and CI installs it";
         GTEST_SKIP() << "chromium is not installed (scripts/setup-deps.sh browser installs it)";
     }
     simtest::Scratch scratch;

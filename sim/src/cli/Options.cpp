@@ -198,6 +198,19 @@ const char *helpText()
     return kHelp;
 }
 
+std::vector<std::string> optionNames()
+{
+    // --help, read before the tables, and the tables' options.
+    std::vector<std::string> names = {"--help"};
+    for (const FlagOption &f : kFlags) {
+        names.push_back(f.name);
+    }
+    for (const ValueOption &v : kValueOptions) {
+        names.push_back(v.name);
+    }
+    return names;
+}
+
 Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string &error)
 {
     Options o;

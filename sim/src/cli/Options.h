@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sim
 {
@@ -35,6 +36,8 @@ enum class Parsed { Run, Help, Error };
 // Reads argv; on Error, error says what is wrong.
 Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string &error);
 const char *helpText();
+// Every option the parser reads, by its long name ("--step"), from the parser's own tables.
+std::vector<std::string> optionNames();
 
 // Scenario of a run with no scenario named, relative to the simulator folder.
 extern const char *const kDefaultScenario;

@@ -37,6 +37,37 @@ double TurnDistance(double a, double b)
     return std::min(d, 1 - d);
 }
 
+// The drive cylinder as modelled: its rod end is fixture group 10's point, the QDA's point
+// that holds it group 28's.
+// The QDA's swing at its full travel, degrees, and the rod's full stroke, m.
+constexpr double qda_swing_deg = 60;
+constexpr double rod_stroke_m = 5;
+
+// Where the cylinder holds the rod end for a QDA position: the QDA's anchor turned with the
+// QDA's whole travel, its short retraction at the start included.
+VECTOR3 RodEndFor(double qda)
+{
+    return AboutVertical(FixtureVertex(28), qda_pivot, qda_swing_deg * qda);
+}
+
+struct CylinderStates {
+    double swing, stroke;
+};
+// The states that put the modelled rod end there: the cylinder turns from its modelled line
+// (+x from its hinge) onto the rod end, toward +z, as a share of a full turn, and the rod
+// retracts by what the cylinder shortens, as a share of its stroke.
+CylinderStates CylinderStatesFor(double qda)
+{
+    const VECTOR3 to = RodEndFor(qda);
+    const double dx = to.x - cylinder_base.x, dz = to.z - cylinder_base.z;
+    double turn = std::atan2(dz, dx) / (2 * pi);
+    if (turn < 0)
+        turn += 1;
+    const double shortened_m =
+        Distance(FixtureVertex(10), cylinder_base) - std::sqrt(dx * dx + dz * dz);
+    return {turn, shortened_m / rod_stroke_m};
+}
+
 TEST_F(LinkageTest, ClawLinkStatesFollowTheClawPosition)
 {
     // Worked out by hand from the linkage's triangle for each claw position.
@@ -65,20 +96,18 @@ TEST_F(LinkageTest, ClawLinkStatesFollowTheClawPosition)
 
 TEST_F(LinkageTest, DriveCylinderStatesFollowTheQdaPosition)
 {
-    const struct {
-        double qda, swing, stroke;
-    } cases[] = {{0, 0.013200, 0.066697}, {0.025, 0.011986, 0.083097}, {1, 0.996673, 0.827776}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.qda);
+    for (double qda : {0.0, 0.025, 0.5, 1.0}) {
+        SCOPED_TRACE(qda);
         NewWorld();
         char line[96];
-        std::snprintf(line, sizeof line, "ARMPRC 0.5 0 0 0 %.3f %.3f", c.qda, 1 - c.qda);
+        std::snprintf(line, sizeof line, "ARMPRC 0.5 0 0 0 %.3f %.3f", qda, 1 - qda);
         // An unknown QDA code keeps the QDA where the scenario put it.
         tower = LoadTower({"ARMSTS 0 0 0 9", line});
         Step(1.0);
         const vardon &t = Tower(tower);
-        EXPECT_NEAR(t.qda_ram_swing_proc, c.swing, 1e-6);
-        EXPECT_NEAR(t.qda_ram_stroke_proc, c.stroke, 1e-6);
+        const CylinderStates expected = CylinderStatesFor(qda);
+        EXPECT_NEAR(t.qda_ram_swing_proc, expected.swing, 1e-6);
+        EXPECT_NEAR(t.qda_ram_stroke_proc, expected.stroke, 1e-6);
         EXPECT_EQ(Shown(t.anim_qda_ram_swing), t.qda_ram_swing_proc);
         EXPECT_EQ(Shown(t.anim_qda_ram_stroke), t.qda_ram_stroke_proc);
     }
@@ -109,12 +138,18 @@ TEST_F(LinkageTest, RodEndStaysOnTheQdaAnchorOverTheQdasWholeTravel)
     // Steps of 1/80 of the travel, so that one ends where the QDA starts to swing.
     for (int i = 0; i < 84; ++i) {
         Step(0.0625);
-        SCOPED_TRACE(Tower(tower).qda_proc);
+        const double qda = Shown(Tower(tower).anim_qda);
+        SCOPED_TRACE(qda);
+        // The rod end is where the cylinder holds it, to the millimetre; the QDA lags that by
+        // the 1.5 degrees of its travel spent on its retraction, then makes it up.
+        EXPECT_LT(Distance(Now(10), RodEndFor(qda)), 1e-3);
         EXPECT_LT(Distance(Now(10), Now(28)), 0.11);
         anchor_travel = std::max(anchor_travel, Distance(Now(28), anchor_at_rest));
     }
     EXPECT_EQ(Tower(tower).qda_status, 2);
     EXPECT_GT(anchor_travel, 3.0);
+    // Swung out all the way, the QDA holds the rod end itself again.
+    EXPECT_LT(Distance(Now(10), Now(28)), 1e-3);
 }
 
 } // namespace

@@ -49,22 +49,6 @@ std::vector<std::string> OnlyMoving(const MachineFields &m, int status, double p
     return Machines(s, p);
 }
 
-TEST_F(MachinesTest, ArmsSettleOnlyOncePastTheEnd)
-{
-    OBJHANDLE h = LoadTower({"ARMSTS 0 1 0 0"});
-    const vardon &t = Tower(h);
-    const struct {
-        double pos;
-        int status;
-    } after_each_second[] = {{0.5, 1}, {1.0, 1}, {1.0, 2}};
-    for (const auto &e : after_each_second) {
-        Step(1.0);
-        EXPECT_EQ(t.arms_proc, e.pos);
-        EXPECT_EQ(t.arms_status, e.status);
-        EXPECT_EQ(Shown(h, t.anim_arms), e.pos);
-    }
-}
-
 struct SettleCase {
     const MachineFields *machine;
     int status;
@@ -75,9 +59,10 @@ struct SettleCase {
     int settled;
 };
 const SettleCase settle_cases[] = {
-    {&arms, 3, 1, {0.5, 0, 0}, 0},      {&slew, 1, 0.75, {0.875, 1, 1}, 2},
-    {&slew, 3, 0.25, {0.125, 0, 0}, 4}, {&carriage, 3, 0.2, {0.1, 0, 0}, 0},
-    {&qda, 3, 0.2, {0.1, 0, 0}, 0},     {&claw, 1, 0.6, {0.8, 1, 1}, 2},
+    {&arms, 1, 0, {0.5, 1, 1}, 2},       {&arms, 3, 1, {0.5, 0, 0}, 0},
+    {&slew, 1, 0.75, {0.875, 1, 1}, 2},  {&slew, 3, 0.25, {0.125, 0, 0}, 4},
+    {&carriage, 3, 0.2, {0.1, 0, 0}, 0}, {&qda, 3, 0.2, {0.1, 0, 0}, 0},
+    {&claw, 1, 0.6, {0.8, 1, 1}, 2},
 };
 
 TEST_F(MachinesTest, AMachineSettlesOnlyOncePastItsEnd)

@@ -4,39 +4,189 @@
 #include "TowerWorld.h"
 #include "standin/Visuals.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace
 {
 using namespace vardon_test;
 using namespace geometry;
 
-// Positions of the eleven parts as a scenario stores them.
+// The eleven stored positions a scenario sets, one per animation.
+enum Field {
+    slew,
+    arms,
+    carriage,
+    cable,
+    qda,
+    qda_mate,
+    claw,
+    link_a,
+    link_b,
+    ram_swing,
+    ram_stroke,
+    field_count
+};
+const char *const field_names[field_count] = {"slew",   "arms",      "carriage",  "cable",
+                                              "qda",    "mate",      "claw",      "link a",
+                                              "link b", "ram swing", "ram stroke"};
+
+// Positions as a scenario stores them; a fresh Pose is the one the mesh is modelled at.
 struct Pose {
-    double slew = 0.5, arms = 0, carriage = 0, cable = 0, qda = 0, qda_mate = 1;
-    double claw = 0, link_a = 0, link_b = 0;
+    std::array<double, field_count> at = {0.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+    Pose With(Field f, double v) const
+    {
+        Pose p = *this;
+        p.at[f] = v;
+        return p;
+    }
+    std::string Text() const
+    {
+        std::string t;
+        for (int f = 0; f < field_count; ++f)
+            t += std::string(field_names[f]) + " " + std::to_string(at[f]) + ", ";
+        return t;
+    }
 };
 
 std::vector<std::string> PoseLines(const Pose &p)
 {
-    char armprc[128], claw[96];
-    std::snprintf(armprc, sizeof armprc, "ARMPRC %.6f %.6f %.6f %.6f %.6f %.6f", p.slew, p.arms,
-                  p.carriage, p.cable, p.qda, p.qda_mate);
-    std::snprintf(claw, sizeof claw, "CLAW 9 %.6f %.6f %.6f", p.claw, p.link_a, p.link_b);
-    return {armprc, claw};
+    const auto &a = p.at;
+    char armprc[160], clawline[96], pstn[64];
+    std::snprintf(armprc, sizeof armprc, "ARMPRC %.6f %.6f %.6f %.6f %.6f %.6f", a[slew], a[arms],
+                  a[carriage], a[cable], a[qda], a[qda_mate]);
+    // A claw code its machine does not know, though no step is taken.
+    std::snprintf(clawline, sizeof clawline, "CLAW 9 %.6f %.6f %.6f", a[claw], a[link_a],
+                  a[link_b]);
+    std::snprintf(pstn, sizeof pstn, "PSTN %.6f %.6f", a[ram_swing], a[ram_stroke]);
+    return {armprc, clawline, pstn};
 }
 
-const VECTOR3 arm_pivot = {{-0.024, 0, -16.357}};
-const VECTOR3 qda_pivot = {{6.52, 0, -36.883}};
-const VECTOR3 mate_hinge = {{0, 25.116, -7.387}};
+// The parts a pilot sees move: their mesh groups, the positions that move them on their own,
+// and the part they ride on. The tower itself is every group no other part lists.
+struct Part {
+    const char *name;
+    std::vector<unsigned> groups;
+    std::vector<Field> own;
+    const char *parent; // null: the tower
+    bool rigid;
+};
+const Part parts[] = {
+    {"carriage", {9}, {carriage}, nullptr, true},
+    {"cable", {4}, {cable}, nullptr, false}, // stretches
+    {"first arm", {1}, {slew, arms}, "carriage", true},
+    {"second arm", {0}, {slew, arms}, "carriage", true},
+    {"QDA", {28, 29, 30, 31, 32}, {qda}, nullptr, true},
+    {"QDA retraction", {2, 37}, {qda}, nullptr, true},
+    {"QDA mate, tilting", {35}, {qda_mate}, nullptr, true},
+    {"QDA mate, pushing", {33, 36, 44}, {qda_mate}, nullptr, true},
+    {"claw", {23}, {claw}, "QDA", true},
+    {"claw link a, +x", {26}, {link_a}, "claw", true},
+    {"claw link a, -x", {24}, {link_a}, "claw", true},
+    {"claw link b, +x", {27, 38, 40}, {link_b}, "QDA", true},
+    {"claw link b, -x", {25, 39, 41}, {link_b}, "QDA", true},
+    {"drive cylinder", {11}, {ram_swing}, nullptr, true},
+    {"drive cylinder rod", {10}, {ram_stroke}, "drive cylinder", true},
+};
+
+std::vector<unsigned> TowerGroups()
+{
+    std::vector<unsigned> out;
+    for (unsigned g = 0; g < fixture_group_count; ++g) {
+        bool listed = false;
+        for (const Part &p : parts)
+            for (unsigned pg : p.groups)
+                listed = listed || pg == g;
+        if (!listed)
+            out.push_back(g);
+    }
+    return out;
+}
+
+const Part &Named(const std::string &name)
+{
+    for (const Part &p : parts)
+        if (name == p.name)
+            return p;
+    ADD_FAILURE() << "no part " << name;
+    return parts[0];
+}
+
+// The positions that move a part: its own, and those of every part it rides on.
+std::vector<Field> MovedBy(const Part &part)
+{
+    std::vector<Field> out = part.own;
+    if (part.parent) {
+        const std::vector<Field> above = MovedBy(Named(part.parent));
+        out.insert(out.end(), above.begin(), above.end());
+    }
+    return out;
+}
+
+// Poses where every position meets several values of the others: each through its range,
+// the others cycling with other periods.
+std::vector<Pose> MixedPoses()
+{
+    const std::vector<double> values[field_count] = {
+        {0, 0.25, 0.5, 0.8, 1},
+        {0, 0.5, 1},
+        {0, 0.4, 1},
+        {0, 1},
+        {0, 0.0125, 0.5, 1},
+        {0, 0.85, 0.95, 1},
+        {0, 0.5, 1},
+        {0, 0.3, 1},
+        {0, 0.6},
+        {0, 0.3, 0.7},
+        {0, 0.5, 1},
+    };
+    const unsigned divisor[field_count] = {1, 1, 2, 3, 1, 4, 1, 1, 2, 1, 3};
+    std::vector<Pose> out;
+    for (unsigned i = 0; i < 12; ++i) {
+        Pose p;
+        for (int f = 0; f < field_count; ++f)
+            p.at[f] = values[f][(i / divisor[f] + f) % values[f].size()];
+        out.push_back(p);
+    }
+    return out;
+}
+
+// The fixture mesh with a small solid for each group instead of a flat quad, so that a part
+// drawn out of shape in any direction shows; vertex 0 stays on the group's point.
+std::string SolidsMeshText()
+{
+    std::string text = "MSHX1\nGROUPS " + std::to_string(fixture_group_count) + "\n";
+    const double corners[4][3] = {{0, 0, 0}, {0.1, 0, 0}, {0, 0.1, 0}, {0, 0, 0.1}};
+    char line[128];
+    for (unsigned g = 0; g < fixture_group_count; ++g) {
+        const VECTOR3 p = FixtureVertex(g);
+        text += "LABEL g" + std::to_string(g) + "\nMATERIAL 0\nTEXTURE 0\nGEOM 4 4\n";
+        for (const auto &c : corners) {
+            std::snprintf(line, sizeof line, "%.6f %.6f %.6f 0 1 0\n", p.x + c[0], p.y + c[1],
+                          p.z + c[2]);
+            text += line;
+        }
+        text += "0 1 2\n0 3 1\n0 2 3\n1 3 2\n";
+    }
+    return text + "MATERIALS 0\nTEXTURES 0\n";
+}
 
 class RigTest : public TowerTest
 {
 protected:
+    RigTest() { folder.write("Meshes/quellin/vardon.msh", SolidsMeshText()); }
+
     void Show(const Pose &p)
     {
         NewWorld();
         tower = LoadTower(PoseLines(p));
+        for (unsigned g = 0; g < fixture_group_count; ++g)
+            ASSERT_EQ(Vertices(g), 4u) << "group " << g << " of the solids' mesh";
     }
     VECTOR3 Now(unsigned group, unsigned vertex = 0) const
     {
@@ -44,191 +194,232 @@ protected:
         EXPECT_TRUE(standin::currentVertex(*sim, tower, 0, group, vertex, v)) << group;
         return v;
     }
-    void ExpectAt(unsigned group, const VECTOR3 &where, double tol = 1e-5) const
+    VECTOR3 Modelled(unsigned group, unsigned vertex) const
     {
-        const VECTOR3 v = Now(group);
-        EXPECT_LT(Distance(v, where), tol)
-            << "group " << group << " at (" << v.x << ", " << v.y << ", " << v.z << "), expected ("
-            << where.x << ", " << where.y << ", " << where.z << ")";
-    }
-    void ExpectModelled(unsigned group) const { ExpectAt(group, FixtureVertex(group)); }
-
-    OBJHANDLE tower = nullptr;
-};
-
-TEST_F(RigTest, CentredSlewAndClosedArmsShowTheModelledPose)
-{
-    // Every part at the state the mesh is modelled at (the QDA mate at 0 too).
-    Pose p;
-    p.qda_mate = 0;
-    Show(p);
-    for (unsigned g = 0; g < fixture_group_count; ++g)
-        ExpectModelled(g);
-}
-
-TEST_F(RigTest, LoweredCarriageTakesTheArmsDownWithIt)
-{
-    Pose p;
-    p.carriage = 1;
-    p.cable = 1;
-    Show(p);
-    for (unsigned g : {9u, 1u, 0u})
-        ExpectAt(g, Plus(FixtureVertex(g), _V(0, -100, 0)));
-    // The cable stretches about its anchor height.
-    const VECTOR3 cable = FixtureVertex(4);
-    ExpectAt(4, _V(cable.x, 143.61 + (cable.y - 143.61) * 21.408, cable.z), 1e-4);
-}
-
-TEST_F(RigTest, SlewAndArmsTurnAboutTheArmPivot)
-{
-    const struct {
-        double slew, arms, first_deg, second_deg;
-    } cases[] = {
-        {1, 0, 60, 60},    // right stop
-        {0, 0, -60, -60},  // left stop
-        {0.5, 1, -30, 30}, // arms open
-        {1, 1, 30, 90},    // both
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.slew) + " " + std::to_string(c.arms));
-        Pose p;
-        p.slew = c.slew;
-        p.arms = c.arms;
-        Show(p);
-        ExpectAt(1, AboutVertical(FixtureVertex(1), arm_pivot, c.first_deg));
-        ExpectAt(0, AboutVertical(FixtureVertex(0), arm_pivot, c.second_deg));
-    }
-}
-
-TEST_F(RigTest, QdaRetractsFirstThenSwings)
-{
-    const struct {
-        double qda, retracted_m, swing_deg;
-    } cases[] = {{0.0125, 0.5, 0}, {0.025, 1, 0}, {0.5125, 1, 30}, {1, 1, 60}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.qda);
-        Pose p;
-        p.qda = c.qda;
-        Show(p);
-        ExpectAt(28, AboutVertical(FixtureVertex(28), qda_pivot, c.swing_deg));
-        for (unsigned g : {2u, 37u})
-            ExpectAt(g, AboutVertical(Plus(FixtureVertex(g), _V(0, 0, -c.retracted_m)), qda_pivot,
-                                      c.swing_deg));
-        // The claw rides on the QDA.
-        ExpectAt(23, AboutVertical(FixtureVertex(23), qda_pivot, c.swing_deg));
-    }
-}
-
-TEST_F(RigTest, QdaMateTiltsThenPushes)
-{
-    const struct {
-        double mate, tilt_deg, push_m;
-    } cases[] = {{0, 0, 0}, {0.5, 0, 0}, {0.8, 0, 0}, {0.85, -25, 0}, {0.9, -50, 0}, {1, -50, 1.3}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.mate);
-        Pose p;
-        p.qda_mate = c.mate;
-        Show(p);
-        ExpectAt(35, AboutLateral(FixtureVertex(35), mate_hinge, c.tilt_deg));
-        ExpectAt(33, Plus(FixtureVertex(33), _V(0, 0, c.push_m)));
-        // The mate does not swing with the QDA.
-        ExpectModelled(28);
-    }
-}
-
-TEST_F(RigTest, ClawSlidesAndItsLinksTurnFullCircles)
-{
-    Pose p;
-    p.claw = 1;
-    Show(p);
-    ExpectAt(23, Plus(FixtureVertex(23), _V(0, 0, -6.7)));
-    // Link a rides on the claw; link b stays on the QDA.
-    ExpectAt(26, Plus(FixtureVertex(26), _V(0, 0, -6.7)));
-    ExpectModelled(27);
-
-    Pose full_turn;
-    full_turn.link_a = 1;
-    full_turn.link_b = 1;
-    Show(full_turn);
-    for (unsigned g : {24u, 25u, 26u, 27u})
-        ExpectModelled(g);
-}
-
-// Where the rig puts a group's first vertex at a pose: the chain of motions of the components
-// that list it, and of their parents; a group no component lists stays as modelled.
-VECTOR3 RigSays(unsigned g, const Pose &p)
-{
-    const auto clamp01 = [](double u) { return u < 0 ? 0.0 : (u > 1 ? 1.0 : u); };
-    const VECTOR3 v = FixtureVertex(g);
-    const VECTOR3 lowered = _V(0, -100 * p.carriage, 0);
-    const double slew_deg = (p.slew - 0.5) * 120;
-    const double swing_deg = 60 * clamp01((p.qda - 0.025) / 0.975);
-    const double retracted_m = clamp01(p.qda / 0.025);
-    const double tilt_deg = -50 * clamp01((p.qda_mate - 0.8) / 0.1);
-    const double push_m = 1.3 * clamp01((p.qda_mate - 0.9) / 0.1);
-    const VECTOR3 on_claw = _V(v.x, v.y, v.z - 6.7 * p.claw);
-    switch (g) {
-    case 9:
-        return Plus(v, lowered);
-    case 4:
-        return _V(v.x, 143.61 + (v.y - 143.61) * (1 + p.cable * (21.408 - 1)), v.z);
-    case 1:
-    case 0: {
-        const double arm_deg = (g == 1 ? -30 : 30) * p.arms;
-        return AboutVertical(Plus(v, lowered), Plus(arm_pivot, lowered), slew_deg + arm_deg);
-    }
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 27: // the b links turn full circles on the QDA
-    case 38:
-    case 40:
-    case 25:
-    case 39:
-    case 41:
-        return AboutVertical(v, qda_pivot, swing_deg);
-    case 2:
-    case 37:
-        return AboutVertical(_V(v.x, v.y, v.z - retracted_m), qda_pivot, swing_deg);
-    case 23:
-    case 26: // the a links turn full circles on the claw
-    case 24:
-        return AboutVertical(on_claw, qda_pivot, swing_deg);
-    case 35:
-        return AboutLateral(v, mate_hinge, tilt_deg);
-    case 33:
-    case 36:
-    case 44:
-        return _V(v.x, v.y, v.z + push_m);
-    default: // the lattice, the mount, the base, the rams at rest and the rest
+        VECTOR3 v = {{0, 0, 0}};
+        EXPECT_TRUE(standin::originalVertex(*sim, tower, 0, group, vertex, v)) << group;
         return v;
     }
+    unsigned Vertices(unsigned group) const
+    {
+        return static_cast<unsigned>(standin::vertexCount(*sim, tower, 0, group));
+    }
+    // How far the group's furthest vertex stands from where it is modelled.
+    double Moved(unsigned group) const
+    {
+        double most = 0;
+        for (unsigned v = 0; v < Vertices(group); ++v)
+            most = std::max(most, Distance(Now(group, v), Modelled(group, v)));
+        return most;
+    }
+    // Every group's transform at a pose, each pose shown once.
+    const std::vector<standin::GroupTransform> &TransformsAt(const Pose &p)
+    {
+        auto known = transforms.find(p.at);
+        if (known != transforms.end())
+            return known->second;
+        Show(p);
+        std::vector<standin::GroupTransform> all(fixture_group_count);
+        for (unsigned g = 0; g < fixture_group_count; ++g)
+            EXPECT_TRUE(standin::groupTransform(*sim, tower, 0, g, all[g])) << g;
+        return transforms[p.at] = all;
+    }
+
+    OBJHANDLE tower = nullptr;
+    std::map<std::array<double, field_count>, std::vector<standin::GroupTransform>> transforms;
+};
+
+TEST_F(RigTest, EachGroupMovesWithExactlyThePositionsThatMoveItsPart)
+{
+    Show(Pose());
+    for (unsigned g = 0; g < fixture_group_count; ++g)
+        EXPECT_LT(Moved(g), 1e-9) << "group " << g << " in the modelled pose";
+    for (int f = 0; f < field_count; ++f) {
+        SCOPED_TRACE(field_names[f]);
+        // Two positions, short of a full turn, one of them past where the QDA mate starts.
+        double moved[fixture_group_count] = {};
+        for (double v : {0.3, 0.95}) {
+            Show(Pose().With(Field(f), v));
+            for (unsigned g = 0; g < fixture_group_count; ++g)
+                moved[g] = std::max(moved[g], Moved(g));
+        }
+        for (const Part &part : parts) {
+            const std::vector<Field> by = MovedBy(part);
+            const bool moves = std::find(by.begin(), by.end(), Field(f)) != by.end();
+            for (unsigned g : part.groups) {
+                if (moves)
+                    EXPECT_GT(moved[g], 1e-3) << part.name << ": group " << g << " stays";
+                else
+                    EXPECT_LT(moved[g], 1e-9) << part.name << ": group " << g << " moves";
+            }
+        }
+        for (unsigned g : TowerGroups())
+            EXPECT_LT(moved[g], 1e-9) << "the tower's group " << g << " moves";
+    }
 }
 
-TEST_F(RigTest, EveryGroupIsWhereTheRigSaysAtEveryState)
+TEST_F(RigTest, EveryPartKeepsItsShape)
 {
-    // Each part through its range, the others cycling with other periods, so that every
-    // value meets several of the others'; the links only at whole turns.
-    const double slews[] = {0, 0.25, 0.5, 0.8, 1}, arms[] = {0, 0.5, 1}, carriages[] = {0, 0.4, 1},
-                 cables[] = {0, 1}, qdas[] = {0, 0.0125, 0.5, 1}, mates[] = {0, 0.85, 0.95, 1},
-                 claws[] = {0, 0.5, 1}, links[] = {0, 1};
-    for (unsigned i = 0; i < 12; ++i) {
+    std::vector<Part> rigid;
+    for (const Part &p : parts)
+        if (p.rigid)
+            rigid.push_back(p);
+    rigid.push_back({"the tower", TowerGroups(), {}, nullptr, true});
+    for (const Pose &pose : MixedPoses()) {
+        SCOPED_TRACE(pose.Text());
+        Show(pose);
+        for (const Part &part : rigid) {
+            std::vector<VECTOR3> now, modelled;
+            for (unsigned g : part.groups)
+                for (unsigned v = 0; v < Vertices(g); ++v) {
+                    now.push_back(Now(g, v));
+                    modelled.push_back(Modelled(g, v));
+                }
+            double worst = 0;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                for (std::size_t j = i + 1; j < now.size(); ++j)
+                    worst = std::max(worst, std::fabs(Distance(now[i], now[j]) -
+                                                      Distance(modelled[i], modelled[j])));
+            EXPECT_LT(worst, 1e-4) << part.name;
+        }
+    }
+}
+
+// A transform after another: first, then second.
+standin::GroupTransform Then(const standin::GroupTransform &first,
+                             const standin::GroupTransform &second)
+{
+    standin::GroupTransform out;
+    out.m = mul(second.m, first.m);
+    out.t = Plus(mul(second.m, first.t), second.t);
+    return out;
+}
+
+double Apart(const standin::GroupTransform &a, const standin::GroupTransform &b)
+{
+    double most = Distance(a.t, b.t);
+    for (int i = 0; i < 9; ++i)
+        most = std::max(most, std::fabs(a.m.data[i] - b.m.data[i]));
+    return most;
+}
+
+TEST_F(RigTest, EveryPartMovesOnItsOwnAndRidesOnItsParent)
+{
+    // What a part does by its own positions, carried by whatever its parent does; a part of
+    // its own does only what its own positions say.
+    for (const Pose &pose : MixedPoses()) {
+        SCOPED_TRACE(pose.Text());
+        for (const Part &part : parts) {
+            Pose alone;
+            for (Field f : part.own)
+                alone.at[f] = pose.at[f];
+            const std::vector<standin::GroupTransform> here = TransformsAt(pose);
+            const std::vector<standin::GroupTransform> own = TransformsAt(alone);
+            for (unsigned g : part.groups) {
+                const standin::GroupTransform expected =
+                    part.parent ? Then(own[g], here[Named(part.parent).groups[0]]) : own[g];
+                EXPECT_LT(Apart(here[g], expected), 1e-6) << part.name << ": group " << g;
+            }
+        }
+        for (unsigned g : TowerGroups())
+            EXPECT_LT(Apart(TransformsAt(pose)[g], standin::GroupTransform()), 1e-12) << g;
+    }
+}
+
+// Where a part's point goes.
+struct Motion {
+    enum Kind { none, shift, turn, tilt, stretch } kind = none;
+    // The shift, or the point the axis runs through (vertical for a turn, along +x for a tilt;
+    // a stretch is vertical about its height).
+    VECTOR3 v = {{0, 0, 0}};
+    // Degrees, or the stretch's factor.
+    double amount = 0;
+
+    VECTOR3 Of(const VECTOR3 &p) const
+    {
+        switch (kind) {
+        case shift:
+            return Plus(p, v);
+        case turn:
+            return AboutVertical(p, v, amount);
+        case tilt:
+            return AboutLateral(p, v, amount);
+        case stretch:
+            return _V(p.x, v.y + (p.y - v.y) * amount, p.z);
+        case none:
+            break;
+        }
+        return p;
+    }
+};
+
+Motion Shift(double x, double y, double z)
+{
+    return {Motion::shift, _V(x, y, z), 0};
+}
+Motion Turn(const VECTOR3 &about, double deg)
+{
+    return {Motion::turn, about, deg};
+}
+
+struct RigRow {
+    const char *what;
+    std::vector<std::pair<Field, double>> set;
+    std::vector<unsigned> groups;
+    Motion first, then;
+    double tolerance_m = 1e-5;
+};
+
+// clang-format off
+const RigRow rig_rows[] = {
+    {"the carriage lowered takes the arms down", {{carriage, 1}, {cable, 1}}, {9, 1, 0}, Shift(0, -100, 0), {}},
+    {"the cable stretches about its anchor height", {{carriage, 1}, {cable, 1}}, {4},
+     {Motion::stretch, _V(0, 143.61, 0), 21.408}, {}, 1e-4},
+    {"slew at its right stop", {{slew, 1}}, {1, 0}, Turn(arm_pivot, 60), {}},
+    {"slew at its left stop", {{slew, 0}}, {1, 0}, Turn(arm_pivot, -60), {}},
+    {"arms open: the first", {{arms, 1}}, {1}, Turn(arm_pivot, -30), {}},
+    {"arms open: the second", {{arms, 1}}, {0}, Turn(arm_pivot, 30), {}},
+    {"slewed right, arms open: the first", {{slew, 1}, {arms, 1}}, {1}, Turn(arm_pivot, 30), {}},
+    {"slewed right, arms open: the second", {{slew, 1}, {arms, 1}}, {0}, Turn(arm_pivot, 90), {}},
+    {"QDA half retracted, not swung", {{qda, 0.0125}}, {28, 23}, {}, {}},
+    {"QDA half retracted: the retraction", {{qda, 0.0125}}, {2, 37}, Shift(0, 0, -0.5), {}},
+    {"QDA retracted, not swung", {{qda, 0.025}}, {28, 23}, {}, {}},
+    {"QDA retracted: the retraction", {{qda, 0.025}}, {2, 37}, Shift(0, 0, -1), {}},
+    {"QDA half swung, the claw on it", {{qda, 0.5125}}, {28, 23}, Turn(qda_pivot, 30), {}},
+    {"QDA half swung: the retraction", {{qda, 0.5125}}, {2, 37}, Shift(0, 0, -1), Turn(qda_pivot, 30)},
+    {"QDA swung out, the claw on it", {{qda, 1}}, {28, 23}, Turn(qda_pivot, 60), {}},
+    {"QDA swung out: the retraction", {{qda, 1}}, {2, 37}, Shift(0, 0, -1), Turn(qda_pivot, 60)},
+    {"QDA mate at 0.5: as modelled", {{qda_mate, 0.5}}, {35, 33}, {}, {}},
+    {"QDA mate at 0.8: as modelled", {{qda_mate, 0.8}}, {35, 33}, {}, {}},
+    {"QDA mate half tilted", {{qda_mate, 0.85}}, {35}, {Motion::tilt, mate_hinge, -25}, {}},
+    {"QDA mate half tilted: not pushed", {{qda_mate, 0.85}}, {33}, {}, {}},
+    {"QDA mate tilted", {{qda_mate, 0.9}}, {35}, {Motion::tilt, mate_hinge, -50}, {}},
+    {"QDA mate tilted: not pushed", {{qda_mate, 0.9}}, {33}, {}, {}},
+    {"QDA mate pushed: still tilted", {{qda_mate, 1}}, {35}, {Motion::tilt, mate_hinge, -50}, {}},
+    {"QDA mate pushed", {{qda_mate, 1}}, {33}, Shift(0, 0, 1.3), {}},
+    {"claw slid out, link a on it", {{claw, 1}}, {23, 26}, Shift(0, 0, -6.7), {}},
+    {"claw slid out: link b stays on the QDA", {{claw, 1}}, {27}, {}, {}},
+    {"links a full turn round", {{link_a, 1}, {link_b, 1}}, {24, 25, 26, 27}, {}, {}},
+    {"drive cylinder a quarter turn round", {{ram_swing, 0.25}}, {11}, Turn(cylinder_base, -90), {}},
+    {"drive cylinder rod retracted", {{ram_stroke, 1}}, {10}, Shift(-5, 0, 0), {}},
+};
+// clang-format on
+
+TEST_F(RigTest, PartsStandWhereTheirMotionsPutThem)
+{
+    for (const RigRow &row : rig_rows) {
+        SCOPED_TRACE(row.what);
         Pose p;
-        p.slew = slews[i % 5];
-        p.arms = arms[i % 3];
-        p.carriage = carriages[(i / 2) % 3];
-        p.cable = cables[(i / 3) % 2];
-        p.qda = qdas[i % 4];
-        p.qda_mate = mates[(i / 4) % 4];
-        p.claw = claws[(i + 1) % 3];
-        p.link_a = links[i % 2];
-        p.link_b = links[(i / 2) % 2];
-        SCOPED_TRACE("pose " + std::to_string(i));
+        for (const auto &[field, value] : row.set)
+            p.at[field] = value;
         Show(p);
-        for (unsigned g = 0; g < fixture_group_count; ++g)
-            ExpectAt(g, RigSays(g, p), 1e-4);
+        for (unsigned g : row.groups) {
+            const VECTOR3 expected = row.then.Of(row.first.Of(FixtureVertex(g)));
+            const VECTOR3 v = Now(g);
+            EXPECT_LT(Distance(v, expected), row.tolerance_m)
+                << "group " << g << " at (" << v.x << ", " << v.y << ", " << v.z << "), expected ("
+                << expected.x << ", " << expected.y << ", " << expected.z << ")";
+        }
     }
 }
 

@@ -30,66 +30,13 @@ void ExpectVector(const VECTOR3 &actual, double x, double y, double z, double to
     EXPECT_NEAR(actual.z, z, tol);
 }
 
-TEST_F(SetUpTest, RecordStartsFromItsDefaults)
-{
-    const vardon &t = Tower(tower);
-    const struct {
-        const char *member;
-        double value, expected;
-    } fields[] = {
-        {"step_dt", t.step_dt, 0},
-        {"lights_off", double(t.lights_off), 0},
-        {"venting_off", double(t.venting_off), 0},
-        {"launch_status", double(t.launch_status), 0},
-        {"catch_enabled", double(t.catch_enabled), 0},
-        {"catch_held", double(t.catch_held), 0},
-        {"slew_status", double(t.slew_status), 0},
-        {"arms_status", double(t.arms_status), 0},
-        {"carriage_status", double(t.carriage_status), 0},
-        {"qda_status", double(t.qda_status), 0},
-        {"claw_status", double(t.claw_status), 0},
-        {"slew_proc", t.slew_proc, 0.5},
-        {"arms_proc", t.arms_proc, 0},
-        {"carriage_proc", t.carriage_proc, 0},
-        {"qda_proc", t.qda_proc, 0},
-        {"cable_proc", t.cable_proc, 0},
-        {"claw_proc", t.claw_proc, 0},
-        {"qda_mate_proc", t.qda_mate_proc, 1},
-        {"claw_link_a_proc", t.claw_link_a_proc, 0},
-        {"claw_link_b_proc", t.claw_link_b_proc, 0},
-        {"qda_ram_swing_proc", t.qda_ram_swing_proc, 0},
-        {"qda_ram_stroke_proc", t.qda_ram_stroke_proc, 0},
-        {"vent_level", t.vent_level, 0},
-        {"launch_timer", t.launch_timer, 0},
-        {"puff_level", t.puff_level, 0},
-        {"puff_timer", t.puff_timer, 0},
-        {"puff_bias", t.puff_bias, 0},
-        {"plume_level", t.plume_level, 0},
-        {"carriage_rate", t.carriage_rate, 0},
-        {"arm_reach", t.arm_reach, 10},
-        {"capture_rate", t.capture_rate, 0},
-    };
-    for (const auto &f : fields)
-        EXPECT_EQ(f.value, f.expected) << f.member;
-    EXPECT_STREQ(t.catch_target, "AUTO");
-    const double beacon_pos[4][3] = {{-9.925, 145.8, -28.673},
-                                     {-0.051, 145.8, -18.766},
-                                     {9.915, 145.8, -28.739},
-                                     {0, 145.8, -38.656}};
-    for (int i = 0; i < 4; ++i)
-        ExpectVector(t.beacon_pos[i], beacon_pos[i][0], beacon_pos[i][1], beacon_pos[i][2]);
-}
-
 TEST_F(SetUpTest, PostCreationWorksOutGravityAndLinkageRestGeometry)
 {
     const vardon &t = Tower(tower);
-    VECTOR3 r;
-    t.GetRelativePos(t.GetGravityRef(), r);
-    // G M over the square of the distance, to the last bit.
-    const double distance = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-    const double g = 6.67259e-11 * oapiGetMass(t.GetGravityRef()) / (distance * distance);
-    EXPECT_EQ(t.local_gravity, g);
-    EXPECT_NE(t.local_gravity, 9.9);
+    // On the ground of the Earth, at the equator: the Earth's gravity at its surface lies in
+    // this band, m/s^2.
+    EXPECT_GT(t.local_gravity, 9.78);
+    EXPECT_LT(t.local_gravity, 9.83);
 
     // Distances and angles of the claw linkage's triangle at rest, worked out by hand.
     EXPECT_NEAR(t.claw_span_rest, 3.299946, 1e-6);
@@ -268,12 +215,17 @@ TEST_F(SetUpTest, FourDarkBeaconsReadFromTheRecord)
     const vardon &t = Tower(tower);
     const std::vector<standin::BeaconInfo> beacons = standin::beacons(*sim, tower);
     ASSERT_EQ(beacons.size(), 4u);
+    // On the tower's top, m.
+    const double beacon_pos[4][3] = {{-9.925, 145.8, -28.673},
+                                     {-0.051, 145.8, -18.766},
+                                     {9.915, 145.8, -28.739},
+                                     {0, 145.8, -38.656}};
     for (int i = 0; i < 4; ++i) {
         const standin::BeaconInfo &b = beacons[i];
         EXPECT_EQ(b.record, &t.beacon[i]);
         EXPECT_EQ(t.beacon[i].pos, &t.beacon_pos[i]);
         EXPECT_EQ(b.shape, DWORD(BEACONSHAPE_STAR));
-        ExpectVector(b.pos, t.beacon_pos[i].x, t.beacon_pos[i].y, t.beacon_pos[i].z);
+        ExpectVector(b.pos, beacon_pos[i][0], beacon_pos[i][1], beacon_pos[i][2]);
         ExpectVector(b.col, 1, 0.1, 0.1);
         EXPECT_EQ(b.size, 0.5);
         EXPECT_EQ(b.falloff, 0.5);

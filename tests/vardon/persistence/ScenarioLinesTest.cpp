@@ -39,19 +39,28 @@ protected:
 
 TEST_F(ScenarioLinesTest, AFreshTowerWritesItsDefaults)
 {
-    Load({});
     const std::vector<std::string> expected = {
         "ARMSTS 0 0 0 0",      "ARMPRC 0.500 0.000 0.000 0.000 0.000 1.000",
         "PRMS 10.000 0.000 0", "CLAW 0 0.000 0.000 0.000",
         "PSTN 0.000 0.000",    "STTS 0 0 0 0 0.0",
         "TRGT AUTO",
     };
-    const std::vector<std::string> block = SaveBlock();
-    EXPECT_EQ(TowerOwnLines(block), expected);
-    // The host's own lines come first.
-    ASSERT_FALSE(block.empty());
-    EXPECT_EQ(block.front().rfind("STATUS Landed", 0), 0u);
-    EXPECT_EQ(SaveBlock("again.scn"), block);
+    // From a scenario without lines of its own, and made by a call, which reads none.
+    for (bool made_by_call : {false, true}) {
+        SCOPED_TRACE(made_by_call ? "made by a call" : "from a scenario");
+        if (made_by_call) {
+            sim.reset(new Sim(folder.root()));
+            tower_handle = CreateTower();
+        } else {
+            Load({});
+        }
+        const std::vector<std::string> block = SaveBlock();
+        EXPECT_EQ(TowerOwnLines(block), expected);
+        // The host's own lines come first.
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(block.front().rfind("STATUS Landed", 0), 0u);
+        EXPECT_EQ(SaveBlock("again.scn"), block);
+    }
 }
 
 struct LoadCase {
