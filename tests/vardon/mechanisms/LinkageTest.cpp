@@ -37,9 +37,9 @@ double TurnDistance(double a, double b)
     return std::min(d, 1 - d);
 }
 
-// The drive cylinder as modelled: its rod end is fixture group 10's point, the QDA's point
-// that holds it group 28's.
-// The QDA's swing at its full travel, degrees, and the rod's full stroke, m.
+// The QDA's swing at its full travel, degrees, and the drive cylinder rod's full stroke, m.
+// As modelled, the rod end stands on fixture group 10's point, the QDA's point that holds it
+// on group 28's.
 constexpr double qda_swing_deg = 60;
 constexpr double rod_stroke_m = 5;
 
