@@ -4,7 +4,7 @@
 #include "operations/CatchGeometry.h"
 #include "operations/LaunchStatus.h"
 
-#include <limits>
+#include <cfloat>
 
 namespace
 {
@@ -13,7 +13,7 @@ constexpr int state_decimals = 3;
 constexpr int timer_decimals = 1;
 
 // Every finite value: nan and both infinities lie outside it.
-constexpr double largest = std::numeric_limits<double>::max();
+constexpr double largest = DBL_MAX;
 
 // clang-format off
 constexpr FieldDomain slew_codes     = {actuator_at_rest, slew_paused};
