@@ -35,11 +35,12 @@ echo "== fuzz: the fuzz targets under the sanitizers, a bounded run of each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 fuzz/run.sh build/fuzz "${VARDON_FUZZ_SECONDS:-20}"
+# The Windows groups may upgrade the C library; Valgrind's group follows them (setup-deps.sh).
+scripts/setup-deps.sh windows msvc memcheck
 echo "== memcheck: the hardening runs of the normal build under Valgrind"
 valgrind --error-exitcode=1 --leak-check=full --quiet build/default/tests/hardening/vardon_hardening_tests
 echo "== windows: configure and build (MinGW-w64 32-bit)"
 # The Windows package carries the Microsoft-ABI DLL, which a nested build makes.
-scripts/setup-deps.sh windows msvc
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 echo "== windows: test under Wine"

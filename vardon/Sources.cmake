@@ -36,6 +36,7 @@ set(VARDON_MODULE_SOURCES
   operations/ReleaseOnArmsOpen.cpp
   operations/TrackCatchTarget.cpp
   operations/VentingStage.cpp
+  operations/WatchHeldVessel.cpp
   persistence/LoadState.cpp
   persistence/NameEncoding.cpp
   persistence/SaveState.cpp

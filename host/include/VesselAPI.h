@@ -61,6 +61,7 @@ public:
     // State
     // Inline: modules ask for it in nearly every call about their vessel.
     const OBJHANDLE GetHandle() const { return hVessel; }
+    char *GetName() const;
     double GetMass() const;
     bool GetThrustVector(VECTOR3 &T) const;
     void GetGlobalPos(VECTOR3 &pos) const;

@@ -6,6 +6,8 @@ void vardon::clbkPreStep(double, double simdt, double)
 {
     step_dt = simdt;
 
+    // Before the catch: a held vessel that another parent took is not held any more.
+    WatchHeldVessel();
     // The catch routine works on the positions the previous step left.
     if (catch_enabled == catch_on)
         TrackCatchTarget();

@@ -62,6 +62,8 @@ void vardon::SetDefaults()
     arm_reach = arm_reach_default;
     capture_rate = 0;
     deleted_vessel = nullptr;
+    held_on_arms = false;
+    released_vessel = nullptr;
     for (int i = 0; i < VARDON_BEACON_COUNT; ++i)
         beacon_pos[i] = beacon_pos_default[i];
     static_assert(sizeof catch_target_default <= sizeof catch_target, "default name fits");

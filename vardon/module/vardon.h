@@ -90,6 +90,7 @@ public:
     void DisableCatch();
     void PlaceCatchPoint();
     void ReleaseOnArmsOpen();
+    void WatchHeldVessel();
     void VentingStage(OBJHANDLE mounted);
     void PuffStage();
     void HoldDownStage(OBJHANDLE mounted);
@@ -155,6 +156,12 @@ public:
     // The vessel deleted from the arms for the coming step, null for none: the host deletes
     // at the end of a frame, and until then the catch must not take it again.
     OBJHANDLE deleted_vessel;
+    // Whether a vessel stood on the arms at the last look: one that leaves them while held
+    // was taken by another parent.
+    bool held_on_arms;
+    // The vessel the opening arms let go of, until they close again or it has left the
+    // capture distance; null for none. Only compared, never asked: it may be gone.
+    OBJHANDLE released_vessel;
     char catch_target[VARDON_TEXT_SIZE];
     double claw_span_rest;
     double claw_link_a_len;

@@ -15,6 +15,9 @@ namespace catch_geometry
 constexpr double top_height_m = mesh_layout::travel::catch_height_top_m;
 // The slew state spans the rig's arc, centred on +z.
 constexpr double slew_span_rad = rig::slew_range_deg * rig::rad_per_deg;
+// The arms' reach from the pivot between its stops, m.
+constexpr double min_reach_m = 8.0;
+constexpr double max_reach_m = 28.0;
 } // namespace catch_geometry
 
 inline double CatchPointHeight(double carriage_proc)

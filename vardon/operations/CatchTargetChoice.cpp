@@ -20,6 +20,20 @@ ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
     return nullptr;
 }
 
+// A vessel on a parent (another tower's arms, a mount, any vessel) is not free to be caught.
+// The one on this tower's own arms is: it stays the target while the catch slows down.
+bool HangsElsewhere(const vardon &tower, const VESSEL &v)
+{
+    const sdk::Count count = v.AttachmentCount(true);
+    for (sdk::Count i = 0; i < count; ++i) {
+        const OBJHANDLE parent = v.GetAttachmentStatus(v.GetAttachmentHandle(true, i));
+        if (parent)
+            return parent != tower.GetHandle() ||
+                   tower.GetAttachmentStatus(tower.catch_attach) != v.GetHandle();
+    }
+    return false;
+}
+
 bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
 {
     VECTOR3 r;
@@ -27,9 +41,9 @@ bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
     return length(r) < search_radius_m;
 }
 
-// A candidate near enough and with a grapple point: its interface, with vessel and grapple
-// filled; null for any other.
-const VESSEL *Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &out)
+// A candidate near enough, with a grapple point and free to be caught: its interface, with vessel
+// and grapple filled; null for any other.
+const VESSEL *Qualifies(const vardon &tower, OBJHANDLE candidate, CatchTarget &out)
 {
     // The distance first: in a crowded world most vessels are far, and it asks the host
     // for less.
@@ -40,7 +54,7 @@ const VESSEL *Qualifies(const VESSEL &tower, OBJHANDLE candidate, CatchTarget &o
         return nullptr;
     out.grapple = FindGrapplePoint(*v);
     out.vessel = candidate;
-    return out.grapple ? v : nullptr;
+    return out.grapple && !HangsElsewhere(tower, *v) ? v : nullptr;
 }
 
 const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)

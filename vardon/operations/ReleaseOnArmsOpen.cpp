@@ -10,7 +10,12 @@ constexpr double release_opening = 0.3;
 void vardon::ReleaseOnArmsOpen()
 {
     if (catch_held == 1 && arms_proc > release_opening) {
+        // Kept by the catch routine as the vessel it must not take back at once.
+        released_vessel = GetAttachmentStatus(catch_attach);
         DetachChild(catch_attach, 0.0);
         catch_held = 0;
+    } else if (arms_proc <= release_opening) {
+        // Closed far enough to hold again: what was let go may be taken again.
+        released_vessel = nullptr;
     }
 }

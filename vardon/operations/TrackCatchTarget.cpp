@@ -22,9 +22,6 @@ constexpr double closing_speed_mps = 4.0;
 constexpr double rate_growth_per_s2 = 0.1;
 // After a capture carriage_rate falls by this share of capture_rate per second.
 constexpr double slowdown_per_s = 0.25;
-// The arms' reach while tracking, metres.
-constexpr double min_reach_m = 8.0;
-constexpr double max_reach_m = 28.0;
 // Carriage back to the top, state units per second.
 constexpr double carriage_return_per_s = 0.1;
 
@@ -83,8 +80,16 @@ bool UpdateCarriageRate(vardon &t, double descent_mps)
 
 void FollowTarget(vardon &t, const CatchTarget &target)
 {
+    // A vessel on the arms is where the arms are: its own place, which the host may not have
+    // caught up with yet (a scenario just loaded), never moves them.
+    const bool on_arms = target.vessel == t.GetAttachmentStatus(t.catch_attach);
+    // The vessel the pilot just let go of is not taken back until the arms close again or it
+    // has been beyond the capture distance, and the arms are not closed after it.
+    const bool let_go = target.vessel == t.released_vessel;
+
     // Every test of this step measures from where the carriage stood at its start.
-    const VECTOR3 &p = target.point;
+    const VECTOR3 p =
+        on_arms ? CatchPoint(t.slew_proc, t.arm_reach, t.carriage_proc) : target.point;
     const double dx = p.x - fixed_points::arm_pivot.x;
     const double dy = p.y - CatchPointHeight(t.carriage_proc);
     const double dz = p.z - fixed_points::arm_pivot.z;
@@ -92,14 +97,20 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     // still opening from key B would let it go again.
     const bool held_at_start = t.catch_held == 1;
 
-    const double bearing = std::atan2(dx, dz);
-    SlewToward(t, std::clamp(bearing / catch_geometry::slew_span_rad + slew_centre, 0.0, 1.0));
-    t.arm_reach = std::clamp(std::sqrt(dx * dx + dz * dz), min_reach_m, max_reach_m);
+    if (!on_arms) {
+        const double bearing = std::atan2(dx, dz);
+        SlewToward(t, std::clamp(bearing / catch_geometry::slew_span_rad + slew_centre, 0.0, 1.0));
+        t.arm_reach = std::clamp(std::sqrt(dx * dx + dz * dz), catch_geometry::min_reach_m,
+                                 catch_geometry::max_reach_m);
+    }
 
     const VECTOR3 c = CatchPoint(t.slew_proc, t.arm_reach, t.carriage_proc);
-    if (length(p - c) < capture_distance_m) {
+    const bool within_capture = length(p - c) < capture_distance_m;
+    if (let_go && !within_capture)
+        t.released_vessel = nullptr;
+    if (within_capture && !let_go) {
         // A refused attachment still counts as held: the slow-down runs either way.
-        if (t.catch_held == 0)
+        if (t.catch_held == 0 && !on_arms)
             t.AttachChild(target.vessel, t.catch_attach, target.grapple);
         t.catch_held = 1;
     }
@@ -113,7 +124,7 @@ void FollowTarget(vardon &t, const CatchTarget &target)
     }
     ShowCarriage(t);
 
-    if (dy < close_height_m && !held_at_start)
+    if (dy < close_height_m && !held_at_start && !let_go)
         t.arms_status = actuator_moving_back;
 
     if (complete) {

@@ -5,30 +5,50 @@
 #include "persistence/ScenarioLines.h"
 #include "persistence/ValueReader.h"
 
-#include <cmath>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace
 {
+// A value outside its field's domain is kept out of the field, and the log says which, with
+// the value as the line wrote it (from..to).
+void LogRefused(const vardon &tower, const ScenarioLine &line, const ScenarioField &field,
+                const char *from, const char *to)
+{
+    while (from < to && std::isspace(static_cast<unsigned char>(*from)))
+        ++from;
+    char text[VARDON_TEXT_SIZE];
+    std::snprintf(text, sizeof text,
+                  "%s: scenario line %s: %s %.*s is out of its range, kept as it was",
+                  tower.GetName(), line.key, field.name, static_cast<int>(to - from), from);
+    oapiWriteLog(text);
+}
+
 // Fills the line's fields in order and stops at the first text that is not the next value;
-// the fields from there keep what they held. A number that is not finite is read past but
-// not stored, so that it never reaches a position or an animation.
+// the fields from there keep what they held. A value read that lies outside its field's
+// domain (nan and the infinities among them) is read past but not stored, so that it never
+// reaches a position, an animation or a state machine.
 void ReadFields(vardon &tower, const ScenarioLine &line, const char *text)
 {
     for (int i = 0; i < line.count; ++i) {
         const ScenarioField &field = line.fields[i];
+        const char *const start = text;
+        double value = 0;
         if (field.whole) {
-            int value = 0;
-            if (!ReadWhole(text, value))
+            int whole = 0;
+            if (!ReadWhole(text, whole))
                 return;
-            tower.*field.whole = value;
-        } else {
-            double value = 0;
-            if (!ReadReal(text, value))
-                return;
-            if (std::isfinite(value))
-                tower.*field.real = value;
+            value = whole;
+        } else if (!ReadReal(text, value)) {
+            return;
         }
+        if (!field.domain.Holds(value))
+            LogRefused(tower, line, field, start, text);
+        else if (field.whole)
+            tower.*field.whole = static_cast<int>(value);
+        else
+            tower.*field.real = value;
     }
 }
 

@@ -4,12 +4,22 @@
 
 #include "module/vardon.h"
 
+// The values a field may take, both ends included: a status among its codes, a switch 0 or 1,
+// an animation state within 0..1, a reach within its stops, a timer finite and not negative.
+struct FieldDomain {
+    double low, high;
+    bool Holds(double value) const { return value >= low && value <= high; }
+};
+
 struct ScenarioField {
     // Exactly one of the two is set.
     int vardon::*whole;
     double vardon::*real;
     // Digits after the point a real is written with.
     int decimals;
+    // The member's name, for the log.
+    const char *name;
+    FieldDomain domain;
 };
 
 constexpr int max_line_fields = 6;

@@ -11,6 +11,14 @@ namespace
 const VECTOR3 kZero = {{0, 0, 0}};
 } // namespace
 
+char *VESSEL::GetName() const
+{
+    // The host owns the text; a vessel that is gone has an empty name.
+    static char none[] = "";
+    VesselRecord *r = recordOf(this);
+    return r ? &r->name[0] : none;
+}
+
 double VESSEL::GetMass() const
 {
     const VesselRecord *r = recordOf(this);

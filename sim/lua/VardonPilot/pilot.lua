@@ -86,7 +86,8 @@ end
 -- as to pass `height` above the tower's base sinking at `speed`, then keeps that speed; the
 -- engine is cut once the vessel hangs on anything.
 local function steer(g, tower)
-  local v = g.vessel
+  local v = vessel.get_interface(g.name)
+  if not v then return false end
   if parent_of(v) or g.max_thrust <= 0 then
     v:set_thrustergrouplevel(THGROUP.MAIN, 0)
     return false
@@ -110,14 +111,23 @@ function M.play(plan)
     log("no tower " .. tostring(plan.tower))
     return
   end
+  -- Vessels are kept by name and looked up again each time: the tower may delete one (key B
+  -- on a held vessel), and a handle or interface kept across that step points at nothing.
   local ramps, guided, later = {}, {}, {}
   -- The vessels the pilot attached itself: the tower closed no gap to take them.
   local holds, attached = {}, {}
   local next_action, playing = 1, true
 
-  local function forget(v)
-    ramps[v:get_name()] = nil
-    guided[v:get_name()] = nil
+  local function forget(name)
+    ramps[name] = nil
+    guided[name] = nil
+  end
+
+  -- The vessel of that name, or nil (logged) when there is none any more.
+  local function present(name, action)
+    local v = vessel.get_interface(name)
+    if not v then log(string.format("%s %s: no such vessel", action, name)) end
+    return v
   end
 
   local perform = {
@@ -135,10 +145,11 @@ function M.play(plan)
       log(string.format("attach %s to %s point %d: %s", a[5], a[3], a[4], ok and "done" or "refused"))
     end,
     throttle = function(a)
-      local v = vessel.get_interface(a[3])
-      forget(v)
+      local v = present(a[3], "throttle")
+      if not v then return end
+      forget(a[3])
       if a[5] > 0 then
-        ramps[a[3]] = {vessel = v, from = v:get_thrustergrouplevel(THGROUP.MAIN), to = a[4],
+        ramps[a[3]] = {name = a[3], from = v:get_thrustergrouplevel(THGROUP.MAIN), to = a[4],
                        t0 = oapi.get_simtime(), t1 = oapi.get_simtime() + a[5]}
       else
         v:set_thrustergrouplevel(THGROUP.MAIN, a[4])
@@ -146,9 +157,9 @@ function M.play(plan)
       log(string.format("throttle %s %.3f over %.2f s", a[3], a[4], a[5]))
     end,
     guide = function(a)
-      local v = vessel.get_interface(a[3])
-      forget(v)
-      guided[a[3]] = {vessel = v, speed = a[4], height = a[5], max_thrust = a[6]}
+      if not present(a[3], "guide") then return end
+      forget(a[3])
+      guided[a[3]] = {name = a[3], speed = a[4], height = a[5], max_thrust = a[6]}
       log(string.format("guide %s %.2f m/s from %.1f m", a[3], a[4], a[5]))
     end,
     warp = function(a)
@@ -175,8 +186,9 @@ function M.play(plan)
     for i = 0, tower:get_attachmentcount(false) - 1 do
       local a = tower:get_attachmenthandle(false, i)
       local held = tower:get_attachmentstatus(a)
+      local held_name = held and oapi.get_objname(held)
       local id = tower:get_attachmentid(a)
-      if held ~= holds[i] then
+      if held_name ~= holds[i] then
         if held then
           local v = vessel.get_interface(held)
           local s = seen[v:get_name()]
@@ -188,11 +200,11 @@ function M.play(plan)
           end
           log(string.format("%s %s holds %s%s", tower:get_name(), id, v:get_name(), gap))
         else
-          log(string.format("%s %s lets go of %s", tower:get_name(), id, name_of(holds[i])))
-          attached[name_of(holds[i])] = nil
-          later[#later + 1] = {t = t + after_release_s, vessel = vessel.get_interface(holds[i])}
+          log(string.format("%s %s lets go of %s", tower:get_name(), id, holds[i]))
+          attached[holds[i]] = nil
+          later[#later + 1] = {t = t + after_release_s, name = holds[i]}
         end
-        holds[i] = held
+        holds[i] = held_name
       end
       placed[i] = tower:get_attachmentparams(a)
     end
@@ -208,7 +220,8 @@ function M.play(plan)
     end
     for n = #later, 1, -1 do
       if t + time_slack_s >= later[n].t then
-        log(describe(later[n].vessel, tower))
+        local v = vessel.get_interface(later[n].name)
+        log(v and describe(v, tower) or string.format("state %s gone", later[n].name))
         table.remove(later, n)
       end
     end
@@ -224,9 +237,10 @@ function M.play(plan)
       perform[a[2]](a)
     end
     for name, r in pairs(ramps) do
+      local v = vessel.get_interface(name)
       local u = clamp((t - r.t0) / (r.t1 - r.t0), 0, 1)
-      r.vessel:set_thrustergrouplevel(THGROUP.MAIN, r.from + (r.to - r.from) * u)
-      if t >= r.t1 then ramps[name] = nil end
+      if v then v:set_thrustergrouplevel(THGROUP.MAIN, r.from + (r.to - r.from) * u) end
+      if not v or t >= r.t1 then ramps[name] = nil end
     end
     for name, g in pairs(guided) do
       if not steer(g, tower) then guided[name] = nil end

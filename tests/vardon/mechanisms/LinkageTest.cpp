@@ -78,9 +78,10 @@ TEST_F(LinkageTest, ClawLinkStatesFollowTheClawPosition)
         SCOPED_TRACE(c.claw);
         NewWorld();
         char line[64];
-        // An unknown claw code keeps the claw where the scenario put it.
-        std::snprintf(line, sizeof line, "CLAW 9 %.3f 0 0", c.claw);
+        std::snprintf(line, sizeof line, "CLAW 0 %.3f 0 0", c.claw);
         tower = LoadTower({line});
+        // An unknown claw code (no scenario holds one) keeps the claw where the scenario put it.
+        Tower(tower).claw_status = 9;
         Step(1.0);
         const vardon &t = Tower(tower);
         EXPECT_LT(TurnDistance(t.claw_link_a_proc, c.link_a), 1e-6);
@@ -101,8 +102,9 @@ TEST_F(LinkageTest, DriveCylinderStatesFollowTheQdaPosition)
         NewWorld();
         char line[96];
         std::snprintf(line, sizeof line, "ARMPRC 0.5 0 0 0 %.3f %.3f", qda, 1 - qda);
-        // An unknown QDA code keeps the QDA where the scenario put it.
-        tower = LoadTower({"ARMSTS 0 0 0 9", line});
+        tower = LoadTower({line});
+        // An unknown QDA code (no scenario holds one) keeps the QDA where the scenario put it.
+        Tower(tower).qda_status = 9;
         Step(1.0);
         const vardon &t = Tower(tower);
         const CylinderStates expected = CylinderStatesFor(qda);

@@ -70,8 +70,9 @@ TEST_F(MachinesTest, AMachineSettlesOnlyOncePastItsEnd)
     for (const SettleCase &c : settle_cases) {
         SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
         NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, c.from));
-        const vardon &t = Tower(h);
+        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, 0, c.from));
+        vardon &t = Tower(h);
+        t.*c.machine->status = c.status;
         for (int i = 0; i < 3; ++i) {
             Step(1.0);
             EXPECT_EQ(t.*c.machine->pos, c.pos[i]) << "step " << i + 1;
@@ -156,7 +157,7 @@ const HoldCase holds[] = {
     {"carriage paused", &carriage, 4, 0.37, 0.37},
     {"arms paused", &arms, 4, 0.61, 0.61},
     {"slew paused", &slew, 6, 0.83, 0.83},
-    // Codes a machine does not know leave it where it is.
+    // Codes a machine does not know (no scenario brings one) leave it where it is.
     {"slew unknown", &slew, 7, 0.3, 0.3},
     {"qda unknown", &qda, 4, 0.6, 0.6},
     {"claw unknown", &claw, 5, 0.2, 0.2},
@@ -169,8 +170,9 @@ TEST_F(MachinesTest, RestFarEndPauseAndUnknownCodesHoldThePosition)
     for (const HoldCase &c : holds) {
         SCOPED_TRACE(c.what);
         NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, c.from));
-        const vardon &t = Tower(h);
+        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, 0, c.from));
+        vardon &t = Tower(h);
+        t.*c.machine->status = c.status;
         for (int i = 0; i < 3; ++i) {
             Step(1.0);
             EXPECT_EQ(t.*c.machine->pos, c.held_at);
@@ -210,10 +212,9 @@ TEST_F(MachinesTest, WhileCatchingTheSlewAndCarriageMachinesStandStill)
     // Code 2 runs neither the machines nor the catch routine; the arms keep moving.
     const int s[5] = {1, 1, 1, 0, 0};
     const double p[5] = {0.3, 0, 0.3, 0, 0};
-    std::vector<std::string> lines = Machines(s, p);
-    lines.push_back("STTS 2 0 0 0 0.0");
-    OBJHANDLE h = LoadTower(lines);
-    const vardon &t = Tower(h);
+    OBJHANDLE h = LoadTower(Machines(s, p));
+    vardon &t = Tower(h);
+    t.catch_enabled = 2;
     Step(1.0, 3);
     EXPECT_EQ(t.slew_proc, 0.3);
     EXPECT_EQ(t.carriage_proc, 0.3);
@@ -225,7 +226,7 @@ TEST_F(MachinesTest, WhileCatchingTheSlewAndCarriageMachinesStandStill)
     // centred slew in the centre; their machines would have moved both.
     const int lowering[5] = {1, 0, 1, 0, 0};
     const double rest[5] = {0.5, 0, 0, 0, 0};
-    lines = Machines(lowering, rest);
+    std::vector<std::string> lines = Machines(lowering, rest);
     lines.push_back("STTS 1 0 0 0 0.0");
     NewWorld();
     h = LoadTower(lines);

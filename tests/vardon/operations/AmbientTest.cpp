@@ -169,6 +169,8 @@ TEST_P(NightLights, FollowTheSunUnlessForcedOff)
     std::snprintf(line, sizeof line, "STTS 0 0 %d 0 0.0", c.lights_off);
     LoadScenario({LandedShip("Tower", "vardon", {line})}, c.mjd);
     OBJHANDLE h = sim->vesselByName("Tower");
+    // A scenario never brings a value other than 0 or 1; set it where it would have.
+    Tower(h).lights_off = c.lights_off;
     Step(0.1, 2);
     ExpectLights(h, c.lit);
 }

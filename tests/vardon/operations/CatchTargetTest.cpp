@@ -17,6 +17,7 @@ struct Candidate {
     double bearing_deg, reach_m, height_m;
     double sink_mps = 0; // 0: hovers; otherwise dropped from a crane, negative climbing
     bool on_mount = false;
+    bool on_crane = false; // hanging on a crane's hook, its grapple point free
 };
 
 struct ChoiceCase : NamedCase {
@@ -39,6 +40,8 @@ protected:
             EXPECT_TRUE(AttachByBox(name));
             return h;
         }
+        if (c.on_crane)
+            return HangLander(name, p);
         if (c.sink_mps != 0)
             return DropLander(name, p, c.sink_mps);
         return HoverAt(name, p, c.grapple_id);
@@ -95,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"named_vessel_over_earlier_one", {high_right, high_left}, 1, "C1"},
         ChoiceCase{"named_vessel_too_far", {high_right, {"ARM", -30, 1100, 100}}, -1, "C1"},
         ChoiceCase{"named_planet", {high_right}, -1, "Earth"},
-        ChoiceCase{"named_unknown_means_automatic", {high_right}, 0, "Nobody"}),
+        ChoiceCase{"named_unknown_means_automatic", {high_right}, 0, "Nobody"},
+        // A vessel on any parent is not free to be caught, by name or not.
+        ChoiceCase{
+            "vessel_on_a_parent_skipped", {{"ARM", 30, 20, 100, 0, false, true}, high_left}, 1},
+        ChoiceCase{"named_vessel_on_a_parent", {{"ARM", 30, 20, 100, 0, false, true}}, -1, "C0"}),
     CaseName());
 
 } // namespace

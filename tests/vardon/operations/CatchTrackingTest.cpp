@@ -338,6 +338,63 @@ TEST_F(CatchTracking, NominalCatchAndRelease)
     EXPECT_NEAR(SinkRate(lander), 0, 12 * dt);
 }
 
+// Opening the arms lets the held vessel go; the catch does not take it back while it is still
+// at the catch point, nor closes the arms after it, until the pilot closes them or it has
+// been beyond the capture distance.
+struct LetGoCase : NamedCase {
+    bool pilot_closes; // key 4 right after the release
+};
+
+class LetGo : public CatchTracking, public ::testing::WithParamInterface<LetGoCase>
+{
+};
+
+TEST_P(LetGo, IsNotTakenBackUntilTheArmsCloseOrItHasLeft)
+{
+    const double dt = 0.01;
+    CarriageHalfDown();
+    // Captured in the first step, before the carriage has a rate: the catch stays on.
+    OBJHANDLE target = HoverAbove(0.3);
+    PressCatch();
+    Step(dt, 20);
+    ASSERT_EQ(CatchPointVessel(), target);
+    ASSERT_EQ(tower().catch_enabled, 1);
+
+    standin::tapKey(*sim, OAPI_KEY_3);
+    for (int i = 0; i < 200 && tower().catch_held == 1; ++i)
+        Step(dt);
+    ASSERT_EQ(tower().catch_held, 0);
+    ASSERT_EQ(CatchPointVessel(), nullptr);
+    if (GetParam().pilot_closes) {
+        standin::tapKey(*sim, OAPI_KEY_4);
+        for (int i = 0; i < 20 && tower().catch_held == 0; ++i)
+            Step(dt);
+        EXPECT_LE(tower().arms_proc, 0.3);
+        EXPECT_EQ(tower().catch_held, 1);
+        EXPECT_EQ(CatchPointVessel(), target);
+        return;
+    }
+    bool left = false;
+    for (int i = 0; i < 300 && !left; ++i) {
+        const double miss = Distance(PointInTower(target, "ARM"), CatchPointSeen());
+        Step(dt);
+        left = miss >= 0.5;
+        if (!left) {
+            ASSERT_EQ(tower().catch_held, 0) << "step " << i << ", " << miss << " m off";
+            ASSERT_NE(tower().arms_status, 3) << "step " << i;
+        }
+    }
+    ASSERT_TRUE(left);
+    // Beyond the capture distance it is a target like any other: the arms close after it.
+    Step(dt);
+    EXPECT_EQ(tower().arms_status, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catch, LetGo,
+                         ::testing::Values(LetGoCase{"left_alone", false},
+                                           LetGoCase{"pilot_closes_the_arms", true}),
+                         CaseName());
+
 // A catch saved while the carriage slows with the vessel on the arms flies on after loading:
 // the held vessel stays on the arms and the slow-down runs out from the saved rate.
 TEST_F(CatchTracking, SavedWhileSlowingFliesOnAfterLoading)

@@ -129,16 +129,38 @@ const LoadCase load_cases[] = {
      {"STTS 1 1 1 1 2.5", "STTS 0 2", "TRGT First", "TRGT Second"},
      {{"launch_status", 2}, {"lights_off", 1}, {"venting_off", 1}, {"launch_timer", 2.5}},
      "Second"},
-    {"codes out of range are stored as read",
-     {"ARMSTS 9 -1 77 5", "CLAW 8 1.5 -2 3"},
-     {{"slew_status", 9},
-      {"arms_status", -1},
-      {"carriage_status", 77},
-      {"qda_status", 5},
-      {"claw_status", 8},
-      {"claw_proc", 1.5},
-      {"claw_link_a_proc", -2},
-      {"claw_link_b_proc", 3}},
+    {"values out of their range keep their fields, the rest of the line is read",
+     {"ARMSTS 7 4 5 3", "CLAW 4 1.5 0.25 -0.001", "PRMS 7.999 0.02 1", "STTS 2 3 1 -1 -1e11"},
+     {{"slew_status", 0},
+      {"arms_status", 4},
+      {"qda_status", 3},
+      {"claw_link_a_proc", 0.25},
+      {"carriage_rate", 0.02},
+      {"catch_held", 1},
+      {"lights_off", 1}},
+     "AUTO"},
+    {"the ends of every range are read",
+     {"ARMSTS 6 4 4 3", "ARMPRC 1 0 1 0 1 0", "PRMS 28 -1e300 0", "CLAW 3 1 0 1", "PSTN 0 1",
+      "STTS 1 2 1 1 1e300"},
+     {{"slew_status", 6},
+      {"arms_status", 4},
+      {"carriage_status", 4},
+      {"qda_status", 3},
+      {"slew_proc", 1},
+      {"carriage_proc", 1},
+      {"qda_proc", 1},
+      {"qda_mate_proc", 0},
+      {"arm_reach", 28},
+      {"carriage_rate", -1e300},
+      {"claw_status", 3},
+      {"claw_proc", 1},
+      {"claw_link_b_proc", 1},
+      {"qda_ram_stroke_proc", 1},
+      {"catch_enabled", 1},
+      {"launch_status", 2},
+      {"lights_off", 1},
+      {"venting_off", 1},
+      {"launch_timer", 1e300}},
      "AUTO"},
     {"numbers that are not finite keep their fields",
      {"ARMPRC nan 0.25 inf -inf 0.5 NAN", "PRMS infinity 0.5 1", "STTS 0 0 0 0 1e999"},
@@ -273,10 +295,59 @@ TEST_F(ScenarioLinesTest, HugeValuesAndLongNamesSaveLinesThatLoadAgain)
               "-1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200");
     EXPECT_EQ(LineValue(block, "TRGT"), std::string(248, 'n'));
 
+    // They load again; values out of their range are kept out of the fields.
     const vardon &loaded = Load(TowerOwnLines(block));
-    EXPECT_DOUBLE_EQ(loaded.arm_reach, 1e300);
-    EXPECT_DOUBLE_EQ(loaded.cable_proc, -1.5e200);
+    EXPECT_EQ(loaded.arm_reach, 10);
+    EXPECT_DOUBLE_EQ(loaded.carriage_rate, -1e300);
+    EXPECT_EQ(loaded.cable_proc, 0);
     EXPECT_EQ(std::string(loaded.catch_target), std::string(248, 'n'));
+}
+
+// A field out of its range keeps what it held, and the log names the tower, the line and the
+// field; one line each. The save holds only what the tower can use: no nan, no infinity.
+TEST_F(ScenarioLinesTest, AFieldOutOfItsRangeIsLoggedAndKept)
+{
+    struct {
+        const char *line, *field, *value;
+    } const cases[] = {
+        {"CLAW 3 1e308 0.120 0.330", "claw_proc", "1e308"},
+        {"STTS 0 7 0 0 0.0", "launch_status", "7"},
+        {"STTS 0 2 0 0 -1e11", "launch_timer", "-1e11"},
+        {"ARMSTS 0 -1 0 0", "arms_status", "-1"},
+        {"ARMPRC 0.5 nan", "arms_proc", "nan"},
+        {"PRMS 40 0 0", "arm_reach", "40"},
+        {"PRMS 10 inf 0", "carriage_rate", "inf"},
+        {"PRMS 10 0 2", "catch_held", "2"},
+        {"PSTN 0 1.0005", "qda_ram_stroke_proc", "1.0005"},
+        {"STTS 1 0 0 5", "venting_off", "5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string line = c.line;
+        const std::map<std::string, double> defaults = SavedFields(Load({}));
+        const std::map<std::string, double> loaded = SavedFields(Load({line}));
+        EXPECT_EQ(loaded.at(c.field), defaults.at(c.field));
+        std::vector<std::string> refusals;
+        for (const std::string &l : sim->logLines())
+            if (l.find("scenario line") != std::string::npos)
+                refusals.push_back(l);
+        ASSERT_EQ(refusals.size(), 1u);
+        const std::string named = "Tower: scenario line " + line.substr(0, line.find(' ')) + ": " +
+                                  c.field + " " + c.value + " ";
+        EXPECT_NE(refusals[0].find(named), std::string::npos) << refusals[0];
+        Step(0.1, 20);
+        for (const std::string &saved : TowerOwnLines(SaveBlock())) {
+            EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
+            EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+        }
+    }
+    // The tower's own lines of a flight give no such line.
+    Load({"ARMSTS 1 1 1 1", "STTS 1 0 0 0 0.0"});
+    Step(0.5, 10);
+    const std::vector<std::string> own = TowerOwnLines(SaveBlock());
+    Load(own);
+    for (const std::string &l : sim->logLines())
+        EXPECT_EQ(l.find("scenario line"), std::string::npos) << l;
 }
 
 } // namespace

@@ -101,6 +101,14 @@ OBJHANDLE OperationsTest::HoverAt(const std::string &name, const VECTOR3 &p,
 
 OBJHANDLE OperationsTest::DropLander(const std::string &name, const VECTOR3 &p, double sink_mps)
 {
+    OBJHANDLE l = HangLander(name, p);
+    VESSEL &cv = Iface(Iface(l).GetAttachmentStatus(ParentPoint(l, "HANG")));
+    EXPECT_TRUE(cv.DetachChild(cv.GetAttachmentHandle(false, 0), sink_mps));
+    return l;
+}
+
+OBJHANDLE OperationsTest::HangLander(const std::string &name, const VECTOR3 &p)
+{
     ClassSpec crane;
     crane.points.push_back(crane_hook);
     const std::string crane_name = "Crane" + std::to_string(++class_count);
@@ -118,7 +126,6 @@ OBJHANDLE OperationsTest::DropLander(const std::string &name, const VECTOR3 &p, 
     // The child takes its place at the parent's next update; the host's step moves nothing
     // that the tower would notice before the drop.
     sim->step(1e-3);
-    EXPECT_TRUE(cv.DetachChild(hook, sink_mps));
     return l;
 }
 

@@ -64,6 +64,8 @@ protected:
     // A lander let go from a crane with its grapple point at p, sinking at sink_mps
     // (negative: climbing). Its main engine points up; Steer keeps its speed.
     OBJHANDLE DropLander(const std::string &name, const VECTOR3 &p, double sink_mps);
+    // The same lander still hanging on its crane's hook.
+    OBJHANDLE HangLander(const std::string &name, const VECTOR3 &p);
     // The lander's autopilot, run before each step: holds the sink rate with the engine.
     void Steer(OBJHANDLE lander, double sink_mps);
     double SinkRate(OBJHANDLE v) const;
