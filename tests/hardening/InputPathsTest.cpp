@@ -75,9 +75,9 @@ protected:
 
 struct LinesCase : NamedCase {
     std::vector<std::string> lines;
-    // The lines would stand the catch point at infinity from their reading on: it stays
-    // where it stood before them.
-    bool stays_put = false;
+    // The same lines without the fields no catch point can take: those are refused as they
+    // are read, so the catch point stands where these put it, step by step. Empty: not checked.
+    std::vector<std::string> in_range;
     // The target is held on the arms.
     bool held = false;
 };
@@ -86,19 +86,25 @@ class HugeNumbers : public InputPaths, public ::testing::WithParamInterface<Line
 {
 };
 
-// The catch point keeps its last place rather than take one no number can hold.
+// The catch point never takes a place no number can hold.
 TEST_P(HugeNumbers, NeverPutTheCatchPointOrAHeldVesselAtInfinity)
 {
     const LinesCase &c = GetParam();
+    std::vector<VECTOR3> expected;
+    if (!c.in_range.empty()) {
+        Load(c.in_range, c.held);
+        for (int i = 1; i <= frames; ++i) {
+            Step(step_s);
+            expected.push_back(CatchPoint());
+        }
+    }
     Load(c.lines, c.held);
-    // Where the tower stands its catch point when it is made, before it reads its lines.
-    const VECTOR3 made_with = _V(0, catch_top_m, 0);
     const OBJHANDLE target = sim->vesselByName("Target");
     for (int i = 1; i <= frames; ++i) {
         Step(step_s);
         SCOPED_TRACE("step " + std::to_string(i));
-        if (c.stays_put) {
-            EXPECT_LT(Distance(CatchPoint(), made_with), 1e-9);
+        if (!expected.empty()) {
+            EXPECT_LT(Distance(CatchPoint(), expected[i - 1]), 1e-9);
         }
         if (c.held) {
             ASSERT_EQ(CatchPointVessel(), target);
@@ -112,20 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, HugeNumbers,
     ::testing::Values(LinesCase{{"carriage_far_below_catching"},
                                 {"ARMPRC 0.5 0 1e307 0 0 1", "STTS 1 0 0 0 0"},
-                                true},
-                      // The carriage's code is one its machine leaves alone.
+                                {"ARMPRC 0.5 0", "STTS 1 0 0 0 0"}},
                       LinesCase{{"carriage_far_below_holding_a_vessel"},
-                                {"ARMSTS 0 0 9 0", "ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1"},
-                                true,
+                                {"ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1"},
+                                {"ARMPRC 0.5 0", "PRMS 10 0 1"},
                                 true},
                       LinesCase{{"carriage_far_below_held"},
-                                {"ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1", "STTS 1 0 0 0 0"}},
+                                {"ARMPRC 0.5 0 -1e307 0 0 1", "PRMS 10 0 1", "STTS 1 0 0 0 0"},
+                                {"ARMPRC 0.5 0", "PRMS 10 0 1", "STTS 1 0 0 0 0"}},
                       LinesCase{{"carriage_rate_far_upward"},
-                                {"ARMPRC 0.5 1 0.2 0 0 1", "PRMS 10 -1e308 0", "STTS 1 0 0 0 0"}},
+                                {"ARMPRC 0.5 1 0.2 0 0 1", "PRMS 10 -1e308 0", "STTS 1 0 0 0 0"},
+                                {}},
                       LinesCase{{"reach_and_slew_far_out"},
                                 {"ARMPRC 1e300 1e300 1e300 1e300 1e300 1e300", "PRMS 1e308 1e308 0",
-                                 "CLAW 0 1e308 1e308 1e308", "PSTN 1e308 -1e308"}},
-                      LinesCase{{"timer_far_out"}, {"STTS 0 2 0 0 1e308"}}),
+                                 "CLAW 0 1e308 1e308 1e308", "PSTN 1e308 -1e308"},
+                                {}},
+                      LinesCase{{"timer_far_out"}, {"STTS 0 2 0 0 1e308"}, {}}),
     CaseName());
 
 struct TargetCase : NamedCase {
