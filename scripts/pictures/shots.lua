@@ -167,9 +167,10 @@ local function view(v)
                 alt = rad - oapi.get_size(ref), alt_above_ground = 0,
                 phi = math.atan2(dn, de), tht = math.atan2(rad1 - rad, math.sqrt(de * de + dn * dn))}
   oapi.set_cameramode(mode)
-  -- the aperture is half the vertical field of view
-  local half = math.atan(math.tan(v.fov * 0.5 * RAD) * S.height / S.width)
-  oapi.set_cameraaperture(half)
+  -- The port's OpenGL client hands the aperture to its perspective as the whole vertical
+  -- field of view and then halves the picture: its focal length is H / (4 tan(aperture / 2))
+  -- pixels, not the core's H / (2 tan(aperture)) (measured, and read in its OGLCamera).
+  oapi.set_cameraaperture(2 * math.atan(math.tan(v.fov * 0.5 * RAD) * S.height / (2 * S.width)))
   log(string.format("view from %.1f %.1f %.1f to %.1f %.1f %.1f, fov %.1f", eye.x, eye.y, eye.z,
     look.x, look.y, look.z, v.fov))
 end
