@@ -80,7 +80,12 @@ build=$ROOT/build/default
 if ! grep -qx "VARDON_ORBITER_LINUX:[A-Z]*=$core" "$build/CMakeCache.txt" 2>/dev/null; then
   (cd "$ROOT" && cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null)
 fi
-cmake --build "$build" -j "${VARDON_BUILD_JOBS:-4}" --target realcore_install vardon-sim >&2
+# Flights made side by side build one tree: one at a time.
+mkdir -p "$build"
+(
+  flock 9
+  cmake --build "$build" -j "${VARDON_BUILD_JOBS:-4}" --target realcore_install vardon-sim >&2
+) 9>"$build/.pictures.lock"
 [[ -f $core/Modules/libvardon.so ]] || { say "no $core/Modules/libvardon.so after the build"; exit 1; }
 [[ -f $core/Scenarios/$SCN.scn ]] || { say "no scenario Scenarios/$SCN.scn"; exit 1; }
 
@@ -159,11 +164,18 @@ if [[ $rc != 0 ]]; then
   tail -20 "$OUT/core.err" >&2
   exit 1
 fi
-n=0
+n=0 bad=""
 for f in "$OUT"/*.xwd; do
   [[ -e $f ]] || continue
-  convert "xwd:$f" "${f%.xwd}.png" && rm -f "$f" && n=$((n + 1))
+  if convert "xwd:$f" "${f%.xwd}.png" 2>>"$OUT/convert.err"; then
+    rm -f "$f"
+    n=$((n + 1))
+  else
+    bad="$bad $(basename "$f" .xwd)"
+  fi
 done
 rm -rf "$OUT/run"
-say "$n pictures in $OUT, $(($(date +%s) - t0)) s of wall time"
-[[ $n -gt 0 ]] || { say "no picture was taken (see $OUT/Orbiter.log)"; exit 1; }
+wanted=$(grep -c 'shot = ' <<<"$entries")
+say "$n of $wanted pictures in $OUT, $(($(date +%s) - t0)) s of wall time"
+[[ -z $bad ]] || { say "pictures not taken:$bad (see $OUT/core.err)"; exit 1; }
+[[ $n == "$wanted" ]] || { say "the flight took $n of its $wanted pictures (see $OUT/Orbiter.log)"; exit 1; }

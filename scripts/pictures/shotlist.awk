@@ -24,6 +24,12 @@ function view_of(v, t,    i, cx, cy, cz) {
 	# the arms: the catch point of the timeline's row at or just before t
 	for (i = rows; i > 1 && ct[i] > t + 1e-6; i--) {}
 	cx = cxs[i]; cy = cys[i]; cz = czs[i]
+	# from below, against the sky: the arms between their pivot and the catch point
+	if (v == "under") {
+		mx = (cx + pivot_x) / 2; mz = (cz + pivot_z) / 2
+		return sprintf("eye = {%.3f, %.3f, %.3f}, look = {%.3f, %.3f, %.3f}, fov = 50",
+			mx + 4, cy - 35, mz + 4, mx, cy, mz)
+	}
 	return sprintf("eye = {%.3f, %.3f, %.3f}, look = {%.3f, %.3f, %.3f}, fov = 40",
 		cx - 8, cy + 6, cz + 42, cx, cy - 6, cz)
 }
@@ -31,7 +37,8 @@ function view_of(v, t,    i, cx, cy, cz) {
 # picture of them is taken inside a flash.
 function flash_after(t) { return (int(t / 4) + 1) * 4 + 0.1 }
 
-BEGIN { FS = "," ; lead = 0.05; after = 0.02 }
+# The vertical axis the arms turn about (tower frame, m).
+BEGIN { FS = ","; lead = 0.05; after = 0.02; pivot_x = -0.024; pivot_z = -16.357 }
 FNR == 1 { file++ }
 file == 1 {
 	e = $0
@@ -63,14 +70,14 @@ END {
 		shot(flash_after(when["launcher clear"]), "08-beacon-flash", "overview")
 	}
 	if ("idle and lights off" in when)
-		# the plume's last particles die out first (its longest lifetime, s)
-		shot(flash_after(when["idle and lights off"] + 3), "09-lights-off", "overview")
-	if ("arms closing" in when) shot(when["arms closing"] - 0.5, "10-returner-near-arms", "arms")
+		# the plume's smoke hangs over the pad for some seconds more
+		shot(flash_after(when["idle and lights off"] + 12), "09-lights-off", "overview")
+	if ("arms closing" in when) shot(when["arms closing"] - 0.5, "10-returner-near-arms", "under")
 	if ("arms closing" in when && "arms closed" in when)
-		shot((when["arms closing"] + when["arms closed"]) / 2, "11-arms-closing", "arms")
+		shot((when["arms closing"] + when["arms closed"]) / 2, "11-arms-closing", "under")
 	if ("captured" in when) shot(when["captured"] + after, "12-captured", "arms")
 	if ("catch complete" in when) {
-		shot(when["catch complete"] + 1, "13-after-capture", "arms")
+		shot(when["catch complete"] + 1, "13-after-capture", "under")
 		shot(when["catch complete"] + 1.2, "14-after-capture-wide", "overview")
 	}
 	# time order (few shots: a plain insertion sort)
