@@ -15,6 +15,7 @@
 #     --out DIR  where the pictures go (default build/default/pictures/NAME)
 #     --size WxH the window (default 420x520, the size of the runner's report drawings)
 #     --end T    no pictures past simulation time T (the flight stops after the last one)
+#     --build DIR the build tree of the preset default to build in (default build/default)
 #
 # Output in DIR: NN-moment.png, cameras.txt (one line a picture: its frame's simulation time
 # and the camera in the tower's frame), events.jsonl and timeline.csv (vardon-sim's),
@@ -26,13 +27,14 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 HERE=$ROOT/scripts/pictures
 say() { echo "pictures: $*" >&2; }
 
-SCN="" MJD="" OUT="" SIZE=420x520 END=""
+SCN="" MJD="" OUT="" SIZE=420x520 END="" BUILD=$ROOT/build/default
 while [[ $# -gt 0 ]]; do
   case $1 in
   --mjd) MJD=${2:?}; shift ;;
   --out) OUT=${2:?}; shift ;;
   --size) SIZE=${2:?}; shift ;;
   --end) END=${2:?}; shift ;;
+  --build) BUILD=${2:?}; shift ;;
   -h | --help) sed -n '2,/^set -e/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
   -*) say "unknown option $1"; exit 2 ;;
   *) [[ -z $SCN ]] || { say "one scenario only"; exit 2; }; SCN=$1 ;;
@@ -47,7 +49,7 @@ W=${BASH_REMATCH[1]} H=${BASH_REMATCH[2]}
 [[ -z $MJD || $MJD =~ ^[0-9]+(\.[0-9]+)?$ ]] || { say "--mjd takes a number"; exit 2; }
 [[ -z $END || $END =~ ^[0-9]+(\.[0-9]+)?$ ]] || { say "--end takes a number"; exit 2; }
 NAME=$(basename "$SCN" | tr ' ' '_')
-OUT=${OUT:-$ROOT/build/default/pictures/$NAME}
+OUT=${OUT:-$BUILD/pictures/$NAME}
 
 # What the flight needs on this machine: each missing piece is one line with its package.
 src=${VARDON_ORBITER_LINUX_SRC:-$ROOT/../shared/orbiter-linux}
@@ -76,9 +78,9 @@ need xdotool xdotool
 # into it (the project's CMake, target realcore_install), and vardon-sim.
 core=$("$ROOT/scripts/realcore.sh" "$src")
 [[ -n $core ]] || { say "the simulator core was not built"; exit 1; }
-build=$ROOT/build/default
+build=$BUILD
 if ! grep -qx "VARDON_ORBITER_LINUX:[A-Z]*=$core" "$build/CMakeCache.txt" 2>/dev/null; then
-  (cd "$ROOT" && cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null)
+  (cd "$ROOT" && cmake --preset default -B "$build" -DVARDON_ORBITER_LINUX="$core" >/dev/null)
 fi
 # Flights made side by side build one tree: one at a time.
 mkdir -p "$build"

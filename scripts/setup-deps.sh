@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc realcore)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc realcore pictures)
 set -euo pipefail
 
 declare -A GROUP
@@ -21,6 +21,10 @@ GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386"
 # The real simulator core: its SDK's headers include GLFW's, and it runs headless under Xvfb
 # with Mesa's software OpenGL (its build.sh installs these too when it builds the core).
 GROUP[realcore]="libglfw3-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core"
+# The pictures of the tower in the simulator (scripts/pictures.sh): screenshots of its display
+# (xwd), turned into PNG (ImageMagick), a click that closes the launcher's box (xdotool); the
+# tests read them with libpng.
+GROUP[pictures]="x11-apps imagemagick xdotool libpng-dev"
 
 want=()
 for g in "$@"; do

@@ -54,4 +54,9 @@ if [[ -n $core ]]; then
   cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null
   cmake --build --preset default
   ctest --preset realcore
+  echo "== pictures: the tower in the simulator's own renderer, and what its pictures show"
+  scripts/setup-deps.sh pictures
+  ctest --preset pictures
+else
+  echo "== pictures: skipped, as the real-core suite: no simulator source beside the clone"
 fi

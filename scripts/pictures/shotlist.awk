@@ -24,6 +24,12 @@ function view_of(v, t,    i, cx, cy, cz) {
 	# the arms: the catch point of the timeline's row at or just before t
 	for (i = rows; i > 1 && ct[i] > t + 1e-6; i--) {}
 	cx = cxs[i]; cy = cys[i]; cz = czs[i]
+	# from the side, against the sky: the catch point where the capture took place
+	if (v == "side") {
+		cx = cap_x; cy = cap_y; cz = cap_z
+		return sprintf("eye = {%.3f, %.3f, %.3f}, look = {%.3f, %.3f, %.3f}, fov = 40",
+			cx - 30, cy - 3, cz + 30, cx, cy - 3, cz)
+	}
 	# from below, against the sky: the arms between their pivot and the catch point
 	if (v == "under") {
 		mx = (cx + pivot_x) / 2; mz = (cz + pivot_z) / 2
@@ -72,13 +78,22 @@ END {
 	if ("idle and lights off" in when)
 		# the plume's smoke hangs over the pad for some seconds more
 		shot(flash_after(when["idle and lights off"] + 12), "09-lights-off", "overview")
-	if ("arms closing" in when) shot(when["arms closing"] - 0.5, "10-returner-near-arms", "under")
+	# the side view looks at the catch point of the capture's moment
+	if ("captured" in when) {
+		for (i = rows; i > 1 && ct[i] > when["captured"] + 1e-6; i--) {}
+		cap_x = cxs[i]; cap_y = cys[i]; cap_z = czs[i]
+	}
+	if ("arms closing" in when) {
+		shot(when["arms closing"] - 0.5, "10-returner-near-arms", "under")
+		if ("captured" in when) shot(when["arms closing"] - 0.4, "10-returner-near-arms-side", "side")
+	}
 	if ("arms closing" in when && "arms closed" in when)
 		shot((when["arms closing"] + when["arms closed"]) / 2, "11-arms-closing", "under")
 	if ("captured" in when) shot(when["captured"] + after, "12-captured", "arms")
 	if ("catch complete" in when) {
 		shot(when["catch complete"] + 1, "13-after-capture", "under")
 		shot(when["catch complete"] + 1.2, "14-after-capture-wide", "overview")
+		shot(when["catch complete"] + 1.4, "15-after-capture-side", "side")
 	}
 	# time order (few shots: a plain insertion sort)
 	for (i = 2; i <= n; i++)
