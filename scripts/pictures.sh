@@ -59,19 +59,19 @@ if [[ ! -x $src/build.sh || ! -x $src/run.sh ]]; then
   exit 3
 fi
 missing=0
-need() { # COMMAND PACKAGE
+need() { # COMMAND PACKAGE GROUP
   command -v "$1" >/dev/null && return
-  say "no $1 (Debian package $2): scripts/setup-deps.sh pictures installs it"
+  say "no $1 (Debian package $2): scripts/setup-deps.sh $3 installs it"
   missing=1
 }
-need xvfb-run xvfb
-need Xvfb xvfb
-need xauth xauth
-need xwd x11-apps
-need convert imagemagick
-need xdotool xdotool
-[[ -e /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so || -n $(find /usr/lib -name swrast_dri.so -print -quit 2>/dev/null) ]] ||
-  { say "no Mesa software OpenGL (Debian package libgl1-mesa-dri): scripts/setup-deps.sh pictures installs it"; missing=1; }
+need xvfb-run xvfb realcore
+need Xvfb xvfb realcore
+need xauth xauth realcore
+need xwd x11-apps pictures
+need convert imagemagick pictures
+need xdotool xdotool pictures
+[[ -n $(find /usr/lib -name swrast_dri.so -print -quit 2>/dev/null) ]] ||
+  { say "no Mesa software OpenGL (Debian package libgl1-mesa-dri): scripts/setup-deps.sh realcore installs it"; missing=1; }
 [[ $missing == 0 ]] || exit 1
 
 # The core (built once by realcore.sh), the module against its SDK and the add-on installed
