@@ -8,6 +8,7 @@ set(_pairs
   day/13-after-capture.png day-arms-closed.png
   day/14-after-capture-wide.png day-caught.png
   night/01-mount.png night-floodlit.png
+  night/08-beacon-flash.png night-beacons.png
   night/09-lights-off.png night-lights-off.png)
 file(MAKE_DIRECTORY "${IMAGES}")
 list(LENGTH _pairs _n)
