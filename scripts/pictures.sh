@@ -156,9 +156,15 @@ with_script "$NAME" "" "$run_scn" >"$RUN/Scenarios/VardonPictures/$NAME.scn"
 say "flying $SCN in the simulator (${W}x${H}, to ${last} s)"
 t0=$(date +%s)
 set +e
-core_run "$NAME" "$SIZE" --maxsimtime="$(awk -v t="$last" 'BEGIN { print t + 1 }')" \
-  >"$OUT/core.out" 2>"$OUT/core.err"
-rc=$?
+# xvfb-run takes the first free display by trying: flights started together can pick the
+# same one, and the loser's Xvfb does not start.
+for try in 1 2 3 4; do
+  core_run "$NAME" "$SIZE" --maxsimtime="$(awk -v t="$last" 'BEGIN { print t + 1 }')" \
+    >"$OUT/core.out" 2>"$OUT/core.err"
+  rc=$?
+  grep -q "Xvfb failed to start" "$OUT/core.err" || break
+  sleep "$try"
+done
 set -e
 cp "$RUN/Orbiter.log" "$OUT/Orbiter.log" 2>/dev/null || true
 if [[ $rc != 0 ]]; then
