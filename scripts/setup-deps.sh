@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build needs, when they are missing.
-# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc memcheck realcore)
+# Usage: scripts/setup-deps.sh GROUP...   (groups: build test browser windows msvc memcheck realcore pictures)
 set -euo pipefail
 
 declare -A GROUP
@@ -25,6 +25,10 @@ GROUP[memcheck]="valgrind libc6-dbg"
 # The real simulator core: its SDK's headers include GLFW's, and it runs headless under Xvfb
 # with Mesa's software OpenGL (its build.sh installs these too when it builds the core).
 GROUP[realcore]="libglfw3-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core"
+# The pictures of the tower in the simulator (scripts/pictures.sh): screenshots of its display
+# (xwd), turned into PNG (ImageMagick), a click that closes the launcher's box (xdotool); the
+# tests read them with libpng.
+GROUP[pictures]="x11-apps imagemagick xdotool libpng-dev"
 
 # A package that must be of the same version as another (both of this machine's architecture)
 # counts as missing while it is not; apt then brings the matching one.

@@ -70,9 +70,13 @@ if [[ -n $core ]]; then
   cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null
   cmake --build --preset default
   ctest --preset realcore
+  echo "== pictures: the tower in the simulator's own renderer, and what its pictures show"
+  scripts/setup-deps.sh pictures
+  ctest --preset pictures
 else
   skip realcore "no simulator source at ../shared/orbiter-linux" \
     "(VARDON_ORBITER_LINUX_SRC names another folder)"
+  skip pictures "no simulator source at ../shared/orbiter-linux, as for the real-core suite"
 fi
 if ((${#skipped[@]})); then
   printf -v list '%s; ' "${skipped[@]}"

@@ -107,8 +107,11 @@ TEST(Manual, EveryPictureItShowsIsDrawnByTheBuild)
     int shown = 0;
     for (auto it = std::sregex_iterator(manual.begin(), manual.end(), picture);
          it != std::sregex_iterator(); ++it) {
-        ++shown;
         std::string file = (*it)[1];
+        // The simulator's own pictures come from a flight in it (tests/pictures checks them).
+        if (file.rfind("images/simulator/", 0) == 0)
+            continue;
+        ++shown;
         EXPECT_TRUE(std::filesystem::exists(std::string(VARDON_SIM_ROOT) + "/Doc/" + file)) << file;
     }
     EXPECT_GE(shown, 3);

@@ -1,5 +1,6 @@
-# Fails when a C++ source of the project's rooms is named by no build file: every target's
-# sources are listed, so a file that no list names is built by nothing (or was forgotten).
+# Fails when a C++ source of the project's rooms is named by no build file, or a folder's build
+# file is added by no folder above it: every target's sources and every room are listed, so a
+# file that no list names is built by nothing (or was forgotten).
 # A source counts as listed when a CMake file in its folder or above names it by its path from
 # that folder, or any CMake file names it by its path from the project's root after a slash.
 set(_rooms host vardon sim meshgen tests bench fuzz cmake)
@@ -38,6 +39,40 @@ foreach(_room ${_rooms})
     endif()
   endforeach()
 endforeach()
-if(_unlisted)
-  message(FATAL_ERROR "Sources that no CMake list names:\n${_unlisted}")
+
+# And every folder with a build file of its own is added by name from a folder above it.
+file(GLOB_RECURSE _lists RELATIVE "${ROOT}" "${ROOT}/*/CMakeLists.txt")
+list(FILTER _lists EXCLUDE REGEX "^build/")
+set(_unreached "")
+foreach(_l ${_lists})
+  get_filename_component(_sub "${ROOT}/${_l}" DIRECTORY)
+  get_filename_component(_dir "${_sub}" DIRECTORY)
+  # A file included from the top may add a folder by its path from the root.
+  file(RELATIVE_PATH _from_root "${ROOT}" "${_sub}")
+  string(FIND "${_all_text}" "add_subdirectory(${_from_root}" _at)
+  set(_added OFF)
+  if(NOT _at EQUAL -1)
+    set(_added ON)
+  endif()
+  while(NOT _added)
+    file(RELATIVE_PATH _rel "${_dir}" "${_sub}")
+    if(EXISTS "${_dir}/CMakeLists.txt")
+      file(READ "${_dir}/CMakeLists.txt" _t)
+      string(FIND "${_t}" "add_subdirectory(${_rel}" _at)
+      if(NOT _at EQUAL -1)
+        set(_added ON)
+      endif()
+    endif()
+    if("${_dir}" STREQUAL "${ROOT}")
+      break()
+    endif()
+    get_filename_component(_dir "${_dir}" DIRECTORY)
+  endwhile()
+  if(NOT _added)
+    string(APPEND _unreached "  ${_l}\n")
+  endif()
+endforeach()
+if(_unlisted OR _unreached)
+  message(FATAL_ERROR "Sources that no CMake list names:\n${_unlisted}"
+                      "Build files that no add_subdirectory reaches:\n${_unreached}")
 endif()
