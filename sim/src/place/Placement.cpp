@@ -6,9 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <strings.h>
-#include <unistd.h>
 
 namespace place
 {
@@ -133,30 +134,35 @@ std::vector<std::string> stateLines(const FreeState &s)
             triple("AROT", s.arot, kDegPerRad), triple("VROT", s.vrot, kDegPerRad)};
 }
 
-// A file of our own beside nothing else, for the host to read a changed scenario from.
+// A folder of our own (made new, so nothing else can stand in its place) for the file the
+// host reads a changed scenario from.
 class Scratch
 {
 public:
     Scratch()
     {
-        std::string t = (std::filesystem::temp_directory_path() / "vardon-place-XXXXXX").string();
-        const int fd = mkstemp(t.data());
-        if (fd >= 0) {
-            close(fd);
-            path_ = t;
+        std::random_device seed;
+        const auto tmp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < kScratchTries && folder_.empty(); ++attempt) {
+            const auto f = tmp / ("vardon-place-" + std::to_string(seed()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(f, ec))
+                folder_ = f.string();
         }
     }
     ~Scratch()
     {
-        if (!path_.empty())
-            std::remove(path_.c_str());
+        std::error_code ec;
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_, ec);
     }
     Scratch(const Scratch &) = delete;
     Scratch &operator=(const Scratch &) = delete;
-    const std::string &path() const { return path_; }
+    std::string path() const { return folder_.empty() ? "" : folder_ + "/scenario.scn"; }
 
 private:
-    std::string path_;
+    static constexpr int kScratchTries = 8;
+    std::string folder_;
 };
 
 // Where the host reads the lines from: the scenario itself while they are as it stands.
@@ -270,17 +276,27 @@ bool placeOne(ScenarioLines &lines, const Request &r, const Placement &p, const 
     return true;
 }
 
+// " X Y Z" to the decimals given, a value that shows as zero written without its sign.
+std::string shown(const VECTOR3 &v, double scale, int decimals)
+{
+    std::string out;
+    for (double x : {v.x, v.y, v.z}) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, " %.*f", decimals, x * scale);
+        if (std::fabs(std::strtod(buf, nullptr)) == 0)
+            std::snprintf(buf, sizeof buf, " %.*f", decimals, 0.0);
+        out += buf;
+    }
+    return out;
+}
+
 std::string told(const standin::Sim &sim, OBJHANDLE h, const RelativeState &s, FrameKind k)
 {
-    char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "--vessel %s --frame %s --pos %.3f %.3f %.3f --vel %.3f %.3f %.3f"
-                  " --att %.3f %.3f %.3f --turn %.4f %.4f %.4f\n",
-                  sim.vesselName(h).c_str(), frameName(k), s.pos.x, s.pos.y, s.pos.z, s.vel.x,
-                  s.vel.y, s.vel.z, s.att.x * kDegPerRad, s.att.y * kDegPerRad,
-                  s.att.z * kDegPerRad, s.turn.x * kDegPerRad, s.turn.y * kDegPerRad,
-                  s.turn.z * kDegPerRad);
-    return buf;
+    const std::string name = sim.vesselName(h);
+    const bool blank = name.find(' ') != std::string::npos;
+    return "--vessel " + (blank ? "\"" + name + "\"" : name) + " --frame " + frameName(k) +
+           " --pos" + shown(s.pos, 1, 3) + " --vel" + shown(s.vel, 1, 3) + " --att" +
+           shown(s.att, kDegPerRad, 3) + " --turn" + shown(s.turn, kDegPerRad, 4) + "\n";
 }
 
 bool show(const Request &r, std::string &out, std::string &error)
