@@ -33,6 +33,10 @@ OAPIFUNC VECTOR3 vesselTurnRate(const Sim &sim, OBJHANDLE h);
 // back; the angles the host writes for a rotation.
 OAPIFUNC MATRIX3 rotationOfArot(const VECTOR3 &arot_rad);
 OAPIFUNC VECTOR3 arotOfRotation(const MATRIX3 &rotation);
+// A scenario's VROT (rad/s) of a turn rate in the vessel's own axes as vesselTurnRate tells
+// it (whose cross product with an offset gives the offset's velocity), and back.
+OAPIFUNC VECTOR3 vrotOfTurnRate(const VECTOR3 &turn);
+OAPIFUNC VECTOR3 turnRateOfVrot(const VECTOR3 &vrot);
 
 } // namespace standin
 

@@ -3,6 +3,7 @@
 
 #include "core/World.h"
 #include "math/Vec.h"
+#include "scenario/DefaultState.h"
 #include "standin/Sim.h"
 #include "vessels/Motion.h"
 #include "vessels/VesselRecord.h"
@@ -37,6 +38,16 @@ MATRIX3 rotationOfArot(const VECTOR3 &arot_rad)
 VECTOR3 arotOfRotation(const MATRIX3 &rotation)
 {
     return toEuler(rotation);
+}
+
+VECTOR3 vrotOfTurnRate(const VECTOR3 &turn)
+{
+    return vrotOfTurn(turn);
+}
+
+VECTOR3 turnRateOfVrot(const VECTOR3 &vrot)
+{
+    return turnOfVrot(vrot);
 }
 
 } // namespace standin

@@ -28,11 +28,24 @@ struct Loaded {
     OBJHANDLE tower = nullptr;
 };
 
+// " X Y Z" to the decimals given, a value that shows as zero written without its sign.
+std::string shown(const VECTOR3 &v, double scale, int decimals)
+{
+    std::string out;
+    for (double x : {v.x, v.y, v.z}) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, " %.*f", decimals, x * scale);
+        if (std::fabs(std::strtod(buf, nullptr)) == 0)
+            std::snprintf(buf, sizeof buf, " %.*f", decimals, 0.0);
+        out += buf;
+    }
+    return out;
+}
+
+// "KEY X Y Z" as the host writes the free-state lines: micrometres, millionths of a degree.
 std::string triple(const char *key, const VECTOR3 &v, double scale)
 {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %.6f %.6f %.6f", key, v.x * scale, v.y * scale, v.z * scale);
-    return buf;
+    return key + shown(v, scale, 6);
 }
 
 bool findTower(Loaded &l, const std::string &name, const std::string &file, std::string &error)
@@ -118,7 +131,7 @@ FreeState freeStateOf(const standin::Sim &sim, OBJHANDLE h)
     s.rpos = v.vessel.global_pos - v.planet.global_pos;
     s.rvel = v.vessel.global_vel - v.planet.global_vel;
     s.arot = standin::arotOfRotation(v.vessel.rotation);
-    s.vrot = tmul(v.vessel.rotation, v.turn);
+    s.vrot = standin::vrotOfTurnRate(tmul(v.vessel.rotation, v.turn));
     return s;
 }
 
@@ -274,20 +287,6 @@ bool placeOne(ScenarioLines &lines, const Request &r, const Placement &p, const 
     }
     lines.setFreeState(p.vessel, planet.name, stateLines(s));
     return true;
-}
-
-// " X Y Z" to the decimals given, a value that shows as zero written without its sign.
-std::string shown(const VECTOR3 &v, double scale, int decimals)
-{
-    std::string out;
-    for (double x : {v.x, v.y, v.z}) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, " %.*f", decimals, x * scale);
-        if (std::fabs(std::strtod(buf, nullptr)) == 0)
-            std::snprintf(buf, sizeof buf, " %.*f", decimals, 0.0);
-        out += buf;
-    }
-    return out;
 }
 
 std::string told(const standin::Sim &sim, OBJHANDLE h, const RelativeState &s, FrameKind k)

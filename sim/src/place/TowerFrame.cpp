@@ -26,13 +26,14 @@ FreeState toFree(const Frame &f, const RelativeState &s, const VECTOR3 &point)
     const MATRIX3 rot = mul(f.axes, standin::rotationOfArot(s.att));
     const VECTOR3 arm = mul(f.axes, s.pos); // from the frame's origin to the point
     const VECTOR3 lever = mul(rot, point);  // from the vessel's centre to the point
-    const VECTOR3 turn = s.own_turn ? mul(rot, s.vrot) : f.spin + mul(f.axes, s.turn);
+    const VECTOR3 turn =
+        s.own_turn ? mul(rot, standin::turnRateOfVrot(s.vrot)) : f.spin + mul(f.axes, s.turn);
     const VECTOR3 point_vel = f.origin_vel + crossp(f.spin, arm) + mul(f.axes, s.vel);
     FreeState out;
     out.rpos = f.origin + arm - lever - f.planet_pos;
     out.rvel = point_vel - crossp(turn, lever) - f.planet_vel;
     out.arot = standin::arotOfRotation(rot);
-    out.vrot = tmul(rot, turn);
+    out.vrot = standin::vrotOfTurnRate(tmul(rot, turn));
     return out;
 }
 
@@ -40,7 +41,7 @@ RelativeState toRelative(const Frame &f, const FreeState &s, const VECTOR3 &poin
 {
     const MATRIX3 rot = standin::rotationOfArot(s.arot);
     const VECTOR3 lever = mul(rot, point);
-    const VECTOR3 turn = mul(rot, s.vrot);
+    const VECTOR3 turn = mul(rot, standin::turnRateOfVrot(s.vrot));
     const VECTOR3 arm = f.planet_pos + s.rpos + lever - f.origin;
     const VECTOR3 point_vel = f.planet_vel + s.rvel + crossp(turn, lever);
     RelativeState out;

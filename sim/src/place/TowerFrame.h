@@ -28,7 +28,7 @@ struct RelativeState {
 };
 
 // What RPOS, RVEL, AROT and VROT hold: the vessel's centre relative to the planet (m, m/s,
-// global axes), its AROT angles (radians) and its turn rate in its own axes (rad/s).
+// global axes), its AROT angles (radians) and its VROT turn rate in its own axes (rad/s).
 struct FreeState {
     VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}}, arot = {{0, 0, 0}}, vrot = {{0, 0, 0}};
 };
