@@ -85,7 +85,7 @@ void MakeKourou(const std::string &path)
     p.vessel = "Returner";
     p.frame = place::FrameKind::Catch;
     p.point = "ARM";
-    p.state.pos = _V(0, 1400, 0);
+    p.state.pos = _V(0, 1400, 6);
     p.state.vel = _V(0, -20, 0);
     p.state.att = _V(M_PI / 2, 0, -M_PI / 4);
     r.placements.push_back(p);
