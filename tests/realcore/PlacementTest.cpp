@@ -165,4 +165,26 @@ TEST(RealCorePlacement, ACatchAtAnotherSiteAndDateMadeWithTheToolIsCaughtInBoth)
         << told.both.core.log;
 }
 
+TEST(RealCorePlacement, TheDefaultFlightByDayTellsTheNightsStoryInBothHosts)
+{
+    const Told day =
+        flyAndTell({"Vardon/Launch and catch by day", "", 50, "by-day"}, "Vardon", "Booster");
+    ASSERT_EQ(day.both.standin.status, 0) << day.both.standin.error;
+    ASSERT_FLEW(day.both.core);
+    const sim::RunResult night = flyStandin({"Vardon/default", "", 50, "by-night"});
+    ASSERT_EQ(night.status, 0) << night.error;
+    const sim::Event *released = sim::firstEvent(night.events, "released");
+    const sim::Event *captured = sim::firstEvent(night.events, "captured");
+    ASSERT_TRUE(released && captured);
+    // Its returner is placed where the night's is relative to the tower: the same flight.
+    const Story &s = day.standin, &c = day.core;
+    EXPECT_NEAR(s.released_s, released->t, kSameMoment_s);
+    EXPECT_NEAR(s.captured_s, captured->t, kSameMoment_s);
+    EXPECT_NEAR(c.released_s, s.released_s, kSameMoment_s);
+    EXPECT_NEAR(c.captured_s, s.captured_s, kSameMoment_s);
+    EXPECT_GE(c.miss_m, 0);
+    EXPECT_LT(c.miss_m, kMiss_m);
+    EXPECT_EQ(sim::firstEvent(day.both.standin.events, "lights on"), nullptr) << "by day";
+}
+
 } // namespace
