@@ -20,7 +20,6 @@ using place_test::runPlace;
 const double kSame_m = 1e-5;
 const double kSame_mps = 1e-5;
 const double kSame_rad = 1e-8;
-const double kRadPerDeg = M_PI / 180;
 
 // A vessel's point as the host holds it, in a tower's frame.
 struct Seen {
@@ -128,10 +127,10 @@ TEST(Placement, TheGrapplePointStandsMovesAndTurnsAsPlacedFromTheCatchPoint)
     const Seen s = SeenFrom(sim, tower, returner, GrapplePoint(sim, returner));
     ExpectNear(s.pos, CatchPoint(placed) + _V(3, 200, -4), kSame_m, "place");
     ExpectNear(s.vel, _V(0.5, -20, 0.25), kSame_mps, "velocity");
-    const MATRIX3 want = standin::rotationOfArot(_V(80, 10, -30) * kRadPerDeg);
+    const MATRIX3 want = standin::rotationOfArot(_V(80, 10, -30) * RAD);
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(s.axes.data[i], want.data[i], kSame_rad) << "attitude, element " << i;
-    ExpectNear(s.turn, _V(0.5, -1, 2) * kRadPerDeg, kSame_rad, "turn");
+    ExpectNear(s.turn, _V(0.5, -1, 2) * RAD, kSame_rad, "turn");
 }
 
 TEST(Placement, AVesselStillAmongTheStarsTurnsAgainstTheTowerAsThePlanetDoes)

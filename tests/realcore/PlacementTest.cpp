@@ -87,7 +87,7 @@ void MakeKourou(const std::string &path)
     p.point = "ARM";
     p.state.pos = _V(0, 1400, 6);
     p.state.vel = _V(0, -20, 0);
-    p.state.att = _V(M_PI / 2, 0, -M_PI / 4);
+    p.state.att = _V(PI / 2, 0, -PI / 4);
     r.placements.push_back(p);
     std::string out, error;
     ASSERT_TRUE(place::runRequest(r, out, error)) << error;

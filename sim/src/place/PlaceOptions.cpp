@@ -86,7 +86,6 @@ bool vector3(Args &a, const std::string &opt, VECTOR3 &out, double scale, std::s
 
 bool parsePlaceOptions(int argc, const char *const *argv, PlaceOptions &o, std::string &error)
 {
-    const double rad = M_PI / 180.0;
     Request &r = o.request;
     Args a(argc, argv);
     bool pos_given = false;
@@ -159,12 +158,12 @@ bool parsePlaceOptions(int argc, const char *const *argv, PlaceOptions &o, std::
             if (!(p = current(opt)) || !vector3(a, opt, p->state.vel, 1, error))
                 return false;
         } else if (opt == "--att") {
-            if (!(p = current(opt)) || !vector3(a, opt, p->state.att, rad, error))
+            if (!(p = current(opt)) || !vector3(a, opt, p->state.att, RAD, error))
                 return false;
         } else if (opt == "--turn" || opt == "--vrot") {
             const bool own = opt == "--vrot";
             if (!(p = current(opt)) ||
-                !vector3(a, opt, own ? p->state.vrot : p->state.turn, rad, error))
+                !vector3(a, opt, own ? p->state.vrot : p->state.turn, RAD, error))
                 return false;
             p->state.own_turn = own;
         } else if (opt.rfind("--", 0) == 0) {

@@ -20,7 +20,6 @@ const char kTowerClass[] = "vardon";
 const char kCatchPoint[] = "BST";
 // The step the tower is given to put its catch point where its state says, seconds.
 const double kFirstStep_s = 0.01;
-const double kDegPerRad = 180.0 / M_PI;
 
 struct Loaded {
     explicit Loaded(const std::string &root) : sim(root) {}
@@ -143,8 +142,8 @@ bool isFree(const standin::Sim &sim, OBJHANDLE h)
 
 std::vector<std::string> stateLines(const FreeState &s)
 {
-    return {triple("RPOS", s.rpos, 1), triple("RVEL", s.rvel, 1),
-            triple("AROT", s.arot, kDegPerRad), triple("VROT", s.vrot, kDegPerRad)};
+    return {triple("RPOS", s.rpos, 1), triple("RVEL", s.rvel, 1), triple("AROT", s.arot, DEG),
+            triple("VROT", s.vrot, DEG)};
 }
 
 // A folder of our own (made new, so nothing else can stand in its place) for the file the
@@ -295,7 +294,7 @@ std::string told(const standin::Sim &sim, OBJHANDLE h, const RelativeState &s, F
     const bool blank = name.find(' ') != std::string::npos;
     return "--vessel " + (blank ? "\"" + name + "\"" : name) + " --frame " + frameName(k) +
            " --pos" + shown(s.pos, 1, 3) + " --vel" + shown(s.vel, 1, 3) + " --att" +
-           shown(s.att, kDegPerRad, 3) + " --turn" + shown(s.turn, kDegPerRad, 4) + "\n";
+           shown(s.att, DEG, 3) + " --turn" + shown(s.turn, DEG, 4) + "\n";
 }
 
 bool show(const Request &r, std::string &out, std::string &error)

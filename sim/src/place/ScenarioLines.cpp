@@ -1,5 +1,6 @@
 #include "ScenarioLines.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <strings.h>
@@ -14,12 +15,17 @@ const char kIndent[] = "  ";
 const char *const kStateKeys[] = {"STATUS", "BASE", "POS",  "HEADING", "ALT",
                                   "RPOS",   "RVEL", "AROT", "VROT",    "ELEMENTS"};
 
-std::string trimmed(const std::string &s)
+// A line's text as the simulator reads it: before any ';' (a comment), blanks trimmed.
+std::string trimmed(const std::string &line)
 {
-    const std::size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos)
-        return "";
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+    const std::string s = line.substr(0, line.find(';'));
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t a = 0, b = s.size();
+    while (a < b && blank(s[a]))
+        ++a;
+    while (b > a && blank(s[b - 1]))
+        --b;
+    return s.substr(a, b - a);
 }
 
 bool isKeyword(const std::string &line, const char *word)
@@ -35,12 +41,36 @@ bool startsWith(const std::string &line, const char *prefix)
 }
 
 // Index of the first line at or after from that starts with prefix, or npos.
-std::size_t findFrom(const std::vector<std::string> &lines, std::size_t from, const char *prefix)
+std::size_t findFrom(const std::vector<std::string> &lines, std::size_t from,
+                     const std::string &prefix)
 {
     for (std::size_t i = from; i < lines.size(); ++i)
-        if (startsWith(lines[i], prefix))
+        if (startsWith(lines[i], prefix.c_str()))
             return i;
     return std::string::npos;
+}
+
+struct Section {
+    std::size_t begin = std::string::npos, end = std::string::npos; // BEGIN_ and END_ lines
+};
+
+// The first section of this tag, found as the simulator walks the file: from one BEGIN_ line
+// to the END_ of its own tag, whatever lies between.
+Section findSection(const std::vector<std::string> &lines, const char *tag)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string t = trimmed(lines[i]);
+        if (!startsWith(t, "BEGIN_"))
+            continue;
+        const std::string name = t.substr(6, t.find_first_of(" \t", 6) - 6);
+        const std::size_t end = findFrom(lines, i + 1, "END_" + name);
+        if (end == std::string::npos)
+            return {};
+        if (strcasecmp(name.c_str(), tag) == 0)
+            return {i, end};
+        i = end;
+    }
+    return {};
 }
 } // namespace
 
@@ -92,10 +122,10 @@ bool ScenarioLines::write(const std::string &path, std::string &error) const
 std::vector<ShipBlock> ScenarioLines::ships() const
 {
     std::vector<ShipBlock> out;
-    const std::size_t begin = findFrom(lines_, 0, "BEGIN_SHIPS");
-    if (begin == std::string::npos)
+    const Section ships = findSection(lines_, "SHIPS");
+    if (ships.begin == std::string::npos)
         return out;
-    for (std::size_t i = begin + 1; i < lines_.size() && !startsWith(lines_[i], "END_SHIPS"); ++i) {
+    for (std::size_t i = ships.begin + 1; i < ships.end; ++i) {
         const std::string t = trimmed(lines_[i]);
         if (t.empty())
             continue;
@@ -104,9 +134,11 @@ std::vector<ShipBlock> ScenarioLines::ships() const
         b.name = trimmed(t.substr(0, colon));
         b.cls = colon == std::string::npos ? "" : trimmed(t.substr(colon + 1));
         b.header = i;
-        b.end = i;
-        while (b.end < lines_.size() && !isKeyword(lines_[b.end], "END"))
+        b.end = i + 1;
+        while (b.end < ships.end && !isKeyword(lines_[b.end], "END"))
             ++b.end;
+        if (b.end == ships.end)
+            break; // no END: the simulator would not read the block
         out.push_back(b);
         i = b.end;
     }
@@ -135,20 +167,20 @@ void ScenarioLines::setDate(double mjd)
 {
     char line[64];
     std::snprintf(line, sizeof line, "%sDate MJD %.10f", kIndent, mjd);
-    std::size_t begin = findFrom(lines_, 0, "BEGIN_ENVIRONMENT");
-    if (begin == std::string::npos) {
-        const std::size_t ships = findFrom(lines_, 0, "BEGIN_SHIPS");
-        const std::size_t at = ships == std::string::npos ? lines_.size() : ships;
-        lines_.insert(lines_.begin() + long(at), {"BEGIN_ENVIRONMENT", "END_ENVIRONMENT", ""});
-        begin = at;
+    Section env = findSection(lines_, "ENVIRONMENT");
+    if (env.begin == std::string::npos) {
+        lines_.insert(lines_.begin(), {"BEGIN_ENVIRONMENT", "END_ENVIRONMENT", ""});
+        env = {0, 1};
     }
-    for (std::size_t i = begin + 1; i < lines_.size() && !startsWith(lines_[i], "END_ENVIRONMENT");
-         ++i)
+    // The simulator takes the last date line of the section: each one says the new date.
+    bool set = false;
+    for (std::size_t i = env.begin + 1; i < env.end; ++i)
         if (hasKey(lines_[i], "Date")) {
             lines_[i] = line;
-            return;
+            set = true;
         }
-    lines_.insert(lines_.begin() + long(begin + 1), line);
+    if (!set)
+        lines_.insert(lines_.begin() + long(env.begin + 1), line);
 }
 
 void ScenarioLines::setFreeState(const std::string &name, const std::string &planet,
