@@ -45,6 +45,7 @@ TEST(PlaceBadInput, EachRefusalNamesTheFileAndLineOrTheOption)
         {"a place not given", {plain, "--vessel", "Returner", "--vel", "0", "-5", "0"}, {"--pos"}},
         {"a scenario the host refuses", {files[1], "--date", "60000"}, {files[1] + ":23:"}},
         {"no date", {plain, "--date", "soon"}, {"--date"}},
+        {"telling and writing at once", {plain, "--show", "--date", "60000"}, {"--show"}},
     };
     for (const Refused &c : cases) {
         const place_test::Outcome r = place_test::runPlace(c.args);

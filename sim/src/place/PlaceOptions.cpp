@@ -184,6 +184,10 @@ bool parsePlaceOptions(int argc, const char *const *argv, PlaceOptions &o, std::
         error = "no scenario given (see --help)";
         return false;
     }
+    if (r.show && (r.redate || !r.placements.empty())) {
+        error = "--show tells the scenario as it stands: give it without --date and --vessel";
+        return false;
+    }
     if (!r.show && !r.redate && r.placements.empty()) {
         error = "nothing to do: give --vessel, --date or --show (see --help)";
         return false;
