@@ -6,6 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // The tool makes worlds of its own: the first world made here pins the tower module, whose
+    // coverage counters the fuzzer reads, for the process's life.
+    fuzz::NewWorld();
     const std::string path = fuzz::WriteFile("Scenarios/fuzz.scn", data, size);
     place::Request r;
     r.root = fuzz::Root();
@@ -22,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     r.placements.push_back(p);
     std::string out, error;
     if (!place::runRequest(r, out, error)) {
-        fuzz::Require(!error.empty() && (error.find(path) != std::string::npos ||
-                                         error.rfind("--", 0) == 0),
+        fuzz::Require(!error.empty() &&
+                          (error.find(path) != std::string::npos || error.rfind("--", 0) == 0),
                       "a refusal names neither the file nor the option", error);
         return 0;
     }
