@@ -72,7 +72,7 @@ end
 const double kSamePlace_m = 1e-3;
 // In the core a free vessel placed at rest over the tower moves off against the ground a few
 // centimetres a second faster than in the stand-in, by a velocity that differs with the date
-// (measured 0.04 to 0.09 m/s, fixed among the stars): the place at the start is the tool's, the
+// (measured 0.04 to 0.09 m/s): the place at the start is the tool's, the
 // drift after it the core's own motion of vessel and planet.
 const double kCoreDrift_mps = 0.25;
 const double kSameAxis = 1e-6;
