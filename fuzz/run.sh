@@ -9,14 +9,18 @@ seconds="${2:-20}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/vardon-fuzz-run-XXXXXX")"
 
 failed=()
-for target in tower_lines tower_keys name_boxes scenario_file class_file mesh_file pilot_script; do
+# The placement tool reads scenario files: it starts from their seeds and words.
+seeds_of() { [[ $1 == place_scenario ]] && echo scenario_file || echo "$1"; }
+for target in tower_lines tower_keys name_boxes scenario_file class_file mesh_file pilot_script \
+  place_scenario; do
   mkdir -p "$work/$target"
+  seeds=$(seeds_of "$target")
   dict=()
-  [[ -f "$here/dict/$target.dict" ]] && dict=("-dict=$here/dict/$target.dict")
+  [[ -f "$here/dict/$seeds.dict" ]] && dict=("-dict=$here/dict/$seeds.dict")
   echo "fuzz: $target for ${seconds}s"
   # New inputs go to the work folder, so the seed corpus stays as committed.
   if ! "$build/fuzz/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$work/$target-" "$work/$target" "$here/corpus/$target" \
+      -artifact_prefix="$work/$target-" "$work/$target" "$here/corpus/$seeds" \
       >"$work/$target.log" 2>&1; then
     failed+=("$target")
     tail -n 40 "$work/$target.log"

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A GROUP
-GROUP[build]="cmake ninja-build g++ make zip"
+GROUP[build]="cmake ninja-build g++ make zip unzip"
 # clang with its runtime libraries brings libFuzzer for the fuzz targets; Valgrind's headers
 # build the benchmarks' probe; without clang-format the style test is left out of the suite.
 GROUP[test]="googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format valgrind libpng-dev"

@@ -24,10 +24,15 @@ foreach(f IN LISTS expected)
     message(FATAL_ERROR "the installed tree has no ${f}")
   endif()
 endforeach()
-# Nothing but the simulator's folders at the top, and no build leftovers in them.
+# Nothing but the simulator's folders at the top, and no build leftovers in them; on Linux
+# the tree is the headless kit as well, with the runner, the placement tool and the host.
 file(GLOB top RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT top)
-if(NOT top STREQUAL "Config;Doc;Meshes;Modules;Scenarios")
+set(top_expected "Config;Doc;Meshes;Modules;Scenarios")
+if(MODULE STREQUAL "vardon.so")
+  set(top_expected "Config;Doc;Meshes;Modules;Scenarios;bin;lib")
+endif()
+if(NOT top STREQUAL top_expected)
   message(FATAL_ERROR "unexpected top of the tree: ${top}")
 endif()
 file(GLOB_RECURSE stray RELATIVE "${PREFIX}" "${PREFIX}/*.a" "${PREFIX}/*.lib" "${PREFIX}/*.txt")

@@ -1,5 +1,6 @@
 // Reads the tower's lines from its scenario block and hands every other line to the host.
 #include "module/vardon.h"
+#include "operations/LaunchStatus.h"
 #include "operations/PrefixMatch.h"
 #include "persistence/NameEncoding.h"
 #include "persistence/ScenarioLines.h"
@@ -81,6 +82,10 @@ void vardon::clbkLoadStateEx(FILEHANDLE scn, void *status)
     // The rate at the capture is not saved: a catch held while slowing slows on from the rate
     // it was saved with, and one that captures in the first step measures from it too.
     capture_rate = carriage_rate;
+    // The plume burns for as long as the released state lasts, and its level is not saved:
+    // a tower loaded in that state lights it again, as the flight saved had it.
+    if (launch_status == launch_released)
+        plume_level = 1;
     // A vessel the scenario holds on the arms is attached where they stand, not at the catch
     // point's first place, and the first catch step finds it there.
     PlaceCatchPoint();

@@ -150,7 +150,11 @@ bool parseRvel(Context &c, const std::string &rest)
 }
 bool parseVrot(Context &c, const std::string &rest)
 {
-    return parseVector(rest, c.vessel.omega, kRadPerDeg);
+    VECTOR3 vrot;
+    if (!parseVector(rest, vrot, kRadPerDeg))
+        return false;
+    c.vessel.omega = turnOfVrot(vrot);
+    return true;
 }
 
 // Differs: an AROT or ALT of words stops the load at its line. The simulator would read the

@@ -68,7 +68,7 @@ void writeDefaultState(const World &w, const VesselRecord &v, FILEHANDLE scn)
         put(scn, "RVEL", triple(v.rvel, 1));
         put(scn, "AROT", triple(toEuler(v.rot), kDegPerRad));
         if (length(v.omega) > 0)
-            put(scn, "VROT", triple(v.omega, kDegPerRad));
+            put(scn, "VROT", triple(vrotOfTurn(v.omega), kDegPerRad));
     }
     if (const VesselRecord *parent = w.find(v.link.parent)) {
         const int ci = indexOf(v.parent_points, v.link.own_point);

@@ -2,19 +2,15 @@
 
 #include "standin/Visuals.h"
 
-#ifdef SIM_HAVE_RENDER
 #include "Render.h"
 
 #include "Orbitersdk.h"
 
 #include <algorithm>
 #include <cmath>
-#endif
 
 namespace sim
 {
-
-#ifdef SIM_HAVE_RENDER
 
 namespace
 {
@@ -162,16 +158,5 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment,
     png.assign(bytes.begin(), bytes.end());
     return !png.empty();
 }
-
-#else
-
-bool drawTower(standin::Sim &, OBJHANDLE, const std::string &, const VECTOR3 *, std::string &,
-               std::string &why)
-{
-    why = "this build of vardon-sim has no drawing library";
-    return false;
-}
-
-#endif
 
 } // namespace sim

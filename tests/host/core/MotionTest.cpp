@@ -176,12 +176,12 @@ TEST_F(Motion, AFreeVesselTurnsAtTheRateItHasNow)
         std::snprintf(text, sizeof text, "%s", line);
         v->ParseScenarioLineEx(text, nullptr);
     };
-    // A positive turn about +y takes +z toward +x.
+    // As the simulator turns it: a positive VROT about +y takes +z toward -x.
     spin("VROT 0 90 0");
     sim.run(1, 0.1);
-    EXPECT_VEC_NEAR(nose(), _V(1, 0, 0), 1e-6);
+    EXPECT_VEC_NEAR(nose(), _V(-1, 0, 0), 1e-6);
     spin("VROT 0 -45 0");
     sim.run(1, 0.1);
-    EXPECT_VEC_NEAR(nose(), _V(std::sqrt(0.5), 0, std::sqrt(0.5)), 1e-6);
+    EXPECT_VEC_NEAR(nose(), _V(-std::sqrt(0.5), 0, std::sqrt(0.5)), 1e-6);
 }
 } // namespace
