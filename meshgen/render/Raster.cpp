@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kNear = 0.5;   // metres in front of the eye
 constexpr int kSupersample = 2; // samples per pixel along each axis
 constexpr float kAmbient = 0.35f, kDiffuse = 0.65f;
-const Vec3 kToLight = towermesh::Unit({0.45, 0.8, -0.4});
+const Vec3 kToLight = towermesh::unitOf({0.45, 0.8, -0.4});
 constexpr Rgb kSkyTop = {0.45f, 0.62f, 0.85f}, kSkyHorizon = {0.80f, 0.86f, 0.93f};
 // At night: a dark sky, starlight and the glow of the sky for light.
 constexpr Rgb kNightTop = {0.01f, 0.015f, 0.04f}, kNightHorizon = {0.05f, 0.06f, 0.10f};
@@ -33,9 +33,9 @@ CameraFrame MakeFrame(const Camera &c, int width, int height)
 {
     CameraFrame f;
     f.eye = c.eye;
-    f.forward = towermesh::Unit(c.target - c.eye);
-    f.right = towermesh::Unit(towermesh::Cross(c.up, f.forward));
-    f.up = towermesh::Cross(f.forward, f.right);
+    f.forward = towermesh::unitOf(c.target - c.eye);
+    f.right = towermesh::unitOf(towermesh::cross(c.up, f.forward));
+    f.up = towermesh::cross(f.forward, f.right);
     f.focal = (width * 0.5) / std::tan(c.fov_deg * kPi / 360.0);
     f.cx = width * 0.5;
     f.cy = height * 0.5;
@@ -45,7 +45,7 @@ CameraFrame MakeFrame(const Camera &c, int width, int height)
 Vec3 ToCamera(const CameraFrame &f, Vec3 p)
 {
     Vec3 d = p - f.eye;
-    return {towermesh::Dot(d, f.right), towermesh::Dot(d, f.up), towermesh::Dot(d, f.forward)};
+    return {towermesh::dot(d, f.right), towermesh::dot(d, f.up), towermesh::dot(d, f.forward)};
 }
 
 // Cuts a triangle in camera space at the near plane; 0, 3 or 4 corners remain.
@@ -104,20 +104,20 @@ void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
 float LampLight(const Lamp &lamp, Vec3 p, Vec3 n)
 {
     const Vec3 d = p - lamp.pos;
-    const double dist = towermesh::Length(d);
+    const double dist = towermesh::lengthOf(d);
     if (dist <= 0 || dist > lamp.range_m)
         return 0;
     const Vec3 u = d * (1.0 / dist);
-    if (towermesh::Dot(u, lamp.dir) < std::cos(lamp.half_angle_rad))
+    if (towermesh::dot(u, lamp.dir) < std::cos(lamp.half_angle_rad))
         return 0;
     const double k = dist / (kLampHalfAt * lamp.range_m);
-    return static_cast<float>(std::fabs(towermesh::Dot(n, u)) / (1 + k * k));
+    return static_cast<float>(std::fabs(towermesh::dot(n, u)) / (1 + k * k));
 }
 
 Rgb Shade(const Triangle &tri, const Scene &scene)
 {
-    Vec3 n = towermesh::Unit(towermesh::Cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
-    const float facing = static_cast<float>(std::fabs(towermesh::Dot(n, kToLight)));
+    Vec3 n = towermesh::unitOf(towermesh::cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
+    const float facing = static_cast<float>(std::fabs(towermesh::dot(n, kToLight)));
     Rgb lit;
     if (scene.night) {
         const float sky = kNightAmbient + kNightDiffuse * facing;

@@ -16,9 +16,9 @@ namespace
 using namespace meshprobe;
 using namespace towermesh::grp;
 namespace pt = towermesh::pt;
-using towermesh::Cross;
-using towermesh::Dot;
-using towermesh::Length;
+using towermesh::cross;
+using towermesh::dot;
+using towermesh::lengthOf;
 
 TEST(TowerMeshFile, EveryGroupReadsBackWithTrianglesAndAMaterial)
 {
@@ -39,7 +39,7 @@ TEST(TowerMeshFile, NormalsAreUnitAndEveryTriangleFacesItsNormal)
         SCOPED_TRACE(g.label);
         int bad_normals = 0, inward = 0;
         for (const standin::MeshVertex &v : g.vertices)
-            bad_normals += std::fabs(Length({v.normal.x, v.normal.y, v.normal.z}) - 1) > 1e-3;
+            bad_normals += std::fabs(lengthOf({v.normal.x, v.normal.y, v.normal.z}) - 1) > 1e-3;
         for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
             const standin::MeshVertex &a = g.vertices[g.indices[t]],
                                       &b = g.vertices[g.indices[t + 1]],
@@ -47,7 +47,7 @@ TEST(TowerMeshFile, NormalsAreUnitAndEveryTriangleFacesItsNormal)
             Vec3 n = {a.normal.x + b.normal.x + c.normal.x, a.normal.y + b.normal.y + c.normal.y,
                       a.normal.z + b.normal.z + c.normal.z};
             // Clockwise seen from the front in the simulator's left-handed frame.
-            inward += Dot(Cross(Pos(b) - Pos(a), Pos(c) - Pos(a)), n) <= 0;
+            inward += dot(cross(Pos(b) - Pos(a), Pos(c) - Pos(a)), n) <= 0;
         }
         EXPECT_EQ(bad_normals, 0);
         EXPECT_EQ(inward, 0);

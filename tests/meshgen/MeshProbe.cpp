@@ -9,10 +9,10 @@
 namespace meshprobe
 {
 
-using towermesh::Cross;
-using towermesh::Dot;
-using towermesh::Length;
-using towermesh::Unit;
+using towermesh::cross;
+using towermesh::dot;
+using towermesh::lengthOf;
+using towermesh::unitOf;
 
 namespace
 {
@@ -20,7 +20,7 @@ namespace
 // Corners closer than this are the same corner (the file holds 9 significant digits).
 constexpr double kWeld_m = 1e-4;
 // A ray direction that meets no edge or face of the axis-aligned parts edge-on.
-const Vec3 kRay = Unit({0.5773, 0.6187, 0.5329});
+const Vec3 kRay = unitOf({0.5773, 0.6187, 0.5329});
 
 using Key = std::tuple<long, long, long>;
 
@@ -38,38 +38,38 @@ int Find(std::vector<int> &parent, int i)
 
 bool RayHits(Vec3 o, Vec3 a, Vec3 b, Vec3 c)
 {
-    Vec3 e1 = b - a, e2 = c - a, p = Cross(kRay, e2);
-    double det = Dot(e1, p);
+    Vec3 e1 = b - a, e2 = c - a, p = cross(kRay, e2);
+    double det = dot(e1, p);
     if (std::fabs(det) < 1e-14)
         return false;
     Vec3 t = o - a;
-    double u = Dot(t, p) / det;
+    double u = dot(t, p) / det;
     if (u < 0 || u > 1)
         return false;
-    Vec3 q = Cross(t, e1);
-    double v = Dot(kRay, q) / det;
+    Vec3 q = cross(t, e1);
+    double v = dot(kRay, q) / det;
     if (v < 0 || u + v > 1)
         return false;
-    return Dot(e2, q) / det > 0;
+    return dot(e2, q) / det > 0;
 }
 
 double SegmentDistance(Vec3 p, Vec3 a, Vec3 b)
 {
     Vec3 ab = b - a;
-    double t = std::clamp(Dot(p - a, ab) / std::max(Dot(ab, ab), 1e-300), 0.0, 1.0);
-    return Length(p - (a + ab * t));
+    double t = std::clamp(dot(p - a, ab) / std::max(dot(ab, ab), 1e-300), 0.0, 1.0);
+    return lengthOf(p - (a + ab * t));
 }
 
 double TriangleDistance(Vec3 p, Vec3 a, Vec3 b, Vec3 c)
 {
-    Vec3 n = Cross(b - a, c - a);
-    double nn = Length(n);
+    Vec3 n = cross(b - a, c - a);
+    double nn = lengthOf(n);
     if (nn > 1e-14) {
         n = n * (1 / nn);
-        double d = Dot(p - a, n);
+        double d = dot(p - a, n);
         Vec3 q = p - n * d;
-        bool inside = Dot(Cross(b - a, q - a), n) >= 0 && Dot(Cross(c - b, q - b), n) >= 0 &&
-                      Dot(Cross(a - c, q - c), n) >= 0;
+        bool inside = dot(cross(b - a, q - a), n) >= 0 && dot(cross(c - b, q - b), n) >= 0 &&
+                      dot(cross(a - c, q - c), n) >= 0;
         if (inside)
             return std::fabs(d);
     }
@@ -111,8 +111,8 @@ Box Bounds(const standin::MeshGroup &g)
 
 double DistanceFromLine(Vec3 p, Vec3 point, Vec3 axis)
 {
-    Vec3 k = Unit(axis), d = p - point;
-    return Length(d - k * Dot(d, k));
+    Vec3 k = unitOf(axis), d = p - point;
+    return lengthOf(d - k * dot(d, k));
 }
 
 Rim RimAbout(const standin::MeshGroup &g, Vec3 point, Vec3 axis, double radius)

@@ -51,7 +51,7 @@ protected:
             if (!IsMoving(g))
                 static_points.push_back({g, SurfacePoints(file.groups[g])});
         for (bool plus : {true, false}) {
-            Vec3 k = plus ? pt::kClawLinkKnee : pt::Mirror(pt::kClawLinkKnee);
+            Vec3 k = plus ? pt::kClawLinkKnee : pt::mirrorX(pt::kClawLinkKnee);
             Knee knee{plus ? kClawLinkAPlusX : kClawLinkAMinusX,
                       plus ? kClawLinkBPlusX : kClawLinkBMinusX,
                       {},

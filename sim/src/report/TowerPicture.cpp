@@ -74,7 +74,7 @@ towerrender::Scene sceneAt(const standin::Sim &sim, OBJHANDLE tower, const VESSE
         }
         towerrender::Lamp lamp;
         lamp.pos = {l.pos.x, l.pos.y, l.pos.z};
-        lamp.dir = towermesh::Unit({l.dir.x, l.dir.y, l.dir.z});
+        lamp.dir = towermesh::unitOf({l.dir.x, l.dir.y, l.dir.z});
         lamp.colour = rgb(l.diffuse.r, l.diffuse.g, l.diffuse.b);
         lamp.range_m = l.range;
         lamp.half_angle_rad = l.penumbra / 2;
