@@ -29,7 +29,7 @@ struct CameraFrame {
     double focal, cx, cy;
 };
 
-CameraFrame MakeFrame(const Camera &c, int width, int height)
+CameraFrame makeFrame(const Camera &c, int width, int height)
 {
     CameraFrame f;
     f.eye = c.eye;
@@ -42,14 +42,14 @@ CameraFrame MakeFrame(const Camera &c, int width, int height)
     return f;
 }
 
-Vec3 ToCamera(const CameraFrame &f, Vec3 p)
+Vec3 toCamera(const CameraFrame &f, Vec3 p)
 {
     Vec3 d = p - f.eye;
     return {towermesh::dot(d, f.right), towermesh::dot(d, f.up), towermesh::dot(d, f.forward)};
 }
 
 // Cuts a triangle in camera space at the near plane; 0, 3 or 4 corners remain.
-int ClipNear(const Vec3 (&in)[3], Vec3 (&out)[4])
+int clipNear(const Vec3 (&in)[3], Vec3 (&out)[4])
 {
     int n = 0;
     for (int i = 0; i < 3; ++i) {
@@ -71,7 +71,7 @@ struct Target {
     std::vector<double> depth; // 1/z, larger is nearer
 };
 
-void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
+void fillTriangle(Target &t, const Vec3 (&s)[3], Rgb c)
 {
     double minx = std::max(0.0, std::floor(std::min({s[0].x, s[1].x, s[2].x})));
     double maxx = std::min(t.w - 1.0, std::ceil(std::max({s[0].x, s[1].x, s[2].x})));
@@ -101,7 +101,7 @@ void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
 }
 
 // The light a lamp gives a face at p with normal n (either side).
-float LampLight(const Lamp &lamp, Vec3 p, Vec3 n)
+float lampLight(const Lamp &lamp, Vec3 p, Vec3 n)
 {
     const Vec3 d = p - lamp.pos;
     const double dist = towermesh::lengthOf(d);
@@ -114,7 +114,7 @@ float LampLight(const Lamp &lamp, Vec3 p, Vec3 n)
     return static_cast<float>(std::fabs(towermesh::dot(n, u)) / (1 + k * k));
 }
 
-Rgb Shade(const Triangle &tri, const Scene &scene)
+Rgb shade(const Triangle &tri, const Scene &scene)
 {
     Vec3 n = towermesh::unitOf(towermesh::cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
     const float facing = static_cast<float>(std::fabs(towermesh::dot(n, kToLight)));
@@ -124,7 +124,7 @@ Rgb Shade(const Triangle &tri, const Scene &scene)
         lit = {sky, sky, sky};
         const Vec3 centre = (tri.v[0] + tri.v[1] + tri.v[2]) * (1.0 / 3);
         for (const Lamp &lamp : scene.lamps) {
-            const float l = LampLight(lamp, centre, n);
+            const float l = lampLight(lamp, centre, n);
             lit.r += l * lamp.colour.r, lit.g += l * lamp.colour.g, lit.b += l * lamp.colour.b;
         }
     } else {
@@ -138,7 +138,7 @@ Rgb Shade(const Triangle &tri, const Scene &scene)
 
 } // namespace
 
-Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
+Image render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
              const Scene &scene)
 {
     const Rgb top = scene.night ? kNightTop : kSkyTop;
@@ -159,21 +159,21 @@ Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width,
             t.colour[i] = sky.r, t.colour[i + 1] = sky.g, t.colour[i + 2] = sky.b;
         }
     }
-    CameraFrame f = MakeFrame(camera, t.w, t.h);
+    CameraFrame f = makeFrame(camera, t.w, t.h);
     for (const Triangle &tri : tris) {
         Vec3 cam[3], clipped[4];
         for (int k = 0; k < 3; ++k)
-            cam[k] = ToCamera(f, tri.v[k]);
-        int n = ClipNear(cam, clipped);
+            cam[k] = toCamera(f, tri.v[k]);
+        int n = clipNear(cam, clipped);
         if (n < 3)
             continue;
         Vec3 screen[4];
         for (int k = 0; k < n; ++k)
             screen[k] = {f.cx + clipped[k].x / clipped[k].z * f.focal,
                          f.cy - clipped[k].y / clipped[k].z * f.focal, 1.0 / clipped[k].z};
-        Rgb c = Shade(tri, scene);
+        Rgb c = shade(tri, scene);
         for (int k = 1; k + 1 < n; ++k)
-            Fill(t, {screen[0], screen[k], screen[k + 1]}, c);
+            fillTriangle(t, {screen[0], screen[k], screen[k + 1]}, c);
     }
     image.width = width;
     image.height = height;

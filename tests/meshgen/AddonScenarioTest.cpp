@@ -68,7 +68,7 @@ protected:
     {
         standin::Mesh mine, theirs;
         ASSERT_TRUE(standin::animatedMesh(*sim, tower, 0, mine));
-        ASSERT_TRUE(towerrender::MeshInFrameOf(*sim, other, tower, theirs));
+        ASSERT_TRUE(towerrender::meshInFrameOf(*sim, other, tower, theirs));
         std::vector<meshprobe::Solid> tower_solids, vessel_solids;
         std::vector<meshprobe::Vec3> tower_points, vessel_points;
         meshprobe::Box reach;
