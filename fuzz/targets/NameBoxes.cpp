@@ -15,13 +15,13 @@ enum Event : uint8_t { OpenTargetBox, OpenLauncherBox, Confirm, Dismiss, StepWor
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    fuzz::Require(fuzz::LoadScenarioText(sim, fuzz::TowerScenario("", false)),
+    fuzz::require(fuzz::loadScenarioText(sim, fuzz::towerScenario("", false)),
                   "the base scenario does not load");
     fuzz::Input in(data, size);
     while (!in.empty()) {
-        switch (in.Byte() % EventKinds) {
+        switch (in.nextByte() % EventKinds) {
         case OpenTargetBox:
             standin::tapKey(sim, OAPI_KEY_P);
             break;
@@ -29,17 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             standin::tapKey(sim, OAPI_KEY_N);
             break;
         case Confirm:
-            standin::confirmInputBox(sim, in.Text(longest_text));
+            standin::confirmInputBox(sim, in.nextText(longest_text));
             break;
         case Dismiss:
             standin::dismissInputBox(sim);
             break;
         case StepWorld:
             sim.step(step_s);
-            fuzz::CheckWorld(sim);
+            fuzz::checkWorld(sim);
             break;
         }
     }
-    fuzz::StepAndCheck(sim);
+    fuzz::stepAndCheck(sim);
     return 0;
 }
