@@ -64,11 +64,11 @@ class Hinge : public ::testing::TestWithParam<HingeCase>
 TEST_P(Hinge, RoundPartIsCentredOnTheRigAxis)
 {
     const HingeCase &c = GetParam();
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
-    Rim rim = RimAbout(m.groups[c.group], c.point, c.axis, c.radius);
+    Rim rim = rimAbout(m.groups[c.group], c.point, c.axis, c.radius);
     ASSERT_GE(rim.vertices.size(), 16u) << "no round part there";
-    EXPECT_LT(DistanceFromLine(rim.centroid, c.point, c.axis), 1e-3);
+    EXPECT_LT(distanceFromLine(rim.centroid, c.point, c.axis), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(TowerMesh, Hinge, ::testing::ValuesIn(kHinges),
