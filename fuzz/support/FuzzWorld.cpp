@@ -19,17 +19,17 @@ namespace fuzz
 namespace
 {
 // Classes of the add-on that the scenarios below fly.
-const char *const addon_classes[] = {"vardon", "VardonLauncher", "VardonReturner"};
+const char *const kAddonClasses[] = {"vardon", "VardonLauncher", "VardonReturner"};
 
 // Every HUD line is formatted into a buffer of this size, terminator included.
-constexpr size_t hud_line_buffer = 256;
+constexpr size_t kHudLineBuffer = 256;
 
 // HUD surfaces of the usual shapes: plain, wide, tall.
 struct HudSize {
     int width, height;
 };
-const HudSize hud_sizes[] = {{1024, 768}, {1024, 576}, {1280, 1024}};
-constexpr int hud_mode_surface = 2;
+const HudSize kHudSizes[] = {{1024, 768}, {1024, 576}, {1280, 1024}};
+constexpr int kHudModeSurface = 2;
 
 class Folder
 {
@@ -44,7 +44,7 @@ public:
             fs::create_directories(root / sub);
         fs::create_symlink(VARDON_BUILT_MODULE,
                            root / "Modules" / fs::path(VARDON_BUILT_MODULE).filename());
-        for (const char *cls : addon_classes) {
+        for (const char *cls : kAddonClasses) {
             const std::string file = std::string(cls) + ".cfg";
             fs::copy_file(fs::path(VARDON_ADDON_DIR) / "Config" / "Vessels" / file,
                           root / "Config" / "Vessels" / file);
@@ -93,11 +93,11 @@ void checkVessel(standin::Sim &sim, OBJHANDLE h)
 
 void checkHud(standin::Sim &sim)
 {
-    for (const HudSize &size : hud_sizes) {
+    for (const HudSize &size : kHudSizes) {
         const standin::HudRecord hud =
-            standin::drawHUD(sim, size.width, size.height, hud_mode_surface);
+            standin::drawHUD(sim, size.width, size.height, kHudModeSurface);
         for (const standin::HudText &t : hud.texts)
-            require(t.text.size() < hud_line_buffer, "a HUD line overruns its buffer", t.text);
+            require(t.text.size() < kHudLineBuffer, "a HUD line overruns its buffer", t.text);
     }
 }
 } // namespace

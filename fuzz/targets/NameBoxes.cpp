@@ -7,8 +7,8 @@
 
 namespace
 {
-constexpr size_t longest_text = 300;
-constexpr double step_s = 0.1;
+constexpr size_t kLongestText = 300;
+constexpr double kStep_s = 0.1;
 
 enum Event : uint8_t { OpenTargetBox, OpenLauncherBox, Confirm, Dismiss, StepWorld, EventKinds };
 } // namespace
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             standin::tapKey(sim, OAPI_KEY_N);
             break;
         case Confirm:
-            standin::confirmInputBox(sim, in.nextText(longest_text));
+            standin::confirmInputBox(sim, in.nextText(kLongestText));
             break;
         case Dismiss:
             standin::dismissInputBox(sim);
             break;
         case StepWorld:
-            sim.step(step_s);
+            sim.step(kStep_s);
             fuzz::checkWorld(sim);
             break;
         }
