@@ -14,9 +14,9 @@ int main(int argc, char **argv)
         const char *name;
         towermesh::Mesh (*build)();
     };
-    const Which meshes[] = {{"tower", towermesh::BuildTowerMesh},
-                            {"launcher", towermesh::BuildLauncherMesh},
-                            {"returner", towermesh::BuildReturnerMesh}};
+    const Which meshes[] = {{"tower", towermesh::buildTowerMesh},
+                            {"launcher", towermesh::buildLauncherMesh},
+                            {"returner", towermesh::buildReturnerMesh}};
     const Which *which = nullptr;
     for (const Which &w : meshes)
         if (argc == 3 && std::strcmp(argv[1], w.name) == 0)
@@ -27,8 +27,8 @@ int main(int argc, char **argv)
     }
     const towermesh::Mesh mesh = which->build();
     std::string error;
-    if (!towermesh::CheckMesh(mesh, &error) ||
-        !standin::writeMesh(argv[2], towermesh::ToHostMesh(mesh), &error)) {
+    if (!towermesh::checkMesh(mesh, &error) ||
+        !standin::writeMesh(argv[2], towermesh::toHostMesh(mesh), &error)) {
         std::fprintf(stderr, "meshgen: %s\n", error.c_str());
         return 1;
     }

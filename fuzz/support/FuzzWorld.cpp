@@ -19,17 +19,17 @@ namespace fuzz
 namespace
 {
 // Classes of the add-on that the scenarios below fly.
-const char *const addon_classes[] = {"vardon", "VardonLauncher", "VardonReturner"};
+const char *const kAddonClasses[] = {"vardon", "VardonLauncher", "VardonReturner"};
 
 // Every HUD line is formatted into a buffer of this size, terminator included.
-constexpr size_t hud_line_buffer = 256;
+constexpr size_t kHudLineBuffer = 256;
 
 // HUD surfaces of the usual shapes: plain, wide, tall.
 struct HudSize {
     int width, height;
 };
-const HudSize hud_sizes[] = {{1024, 768}, {1024, 576}, {1280, 1024}};
-constexpr int hud_mode_surface = 2;
+const HudSize kHudSizes[] = {{1024, 768}, {1024, 576}, {1280, 1024}};
+constexpr int kHudModeSurface = 2;
 
 class Folder
 {
@@ -37,14 +37,14 @@ public:
     Folder()
     {
         std::string pattern = (fs::temp_directory_path() / "vardon-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr, "cannot make the fuzz folder", pattern);
+        require(mkdtemp(pattern.data()) != nullptr, "cannot make the fuzz folder", pattern);
         root_ = pattern;
         const fs::path root(root_);
         for (const char *sub : {"Modules", "Config/Vessels", "Meshes/quellin", "Scenarios"})
             fs::create_directories(root / sub);
         fs::create_symlink(VARDON_BUILT_MODULE,
                            root / "Modules" / fs::path(VARDON_BUILT_MODULE).filename());
-        for (const char *cls : addon_classes) {
+        for (const char *cls : kAddonClasses) {
             const std::string file = std::string(cls) + ".cfg";
             fs::copy_file(fs::path(VARDON_ADDON_DIR) / "Config" / "Vessels" / file,
                           root / "Config" / "Vessels" / file);
@@ -63,79 +63,79 @@ private:
     std::string root_;
 };
 
-Folder &TheFolder()
+Folder &theFolder()
 {
     static Folder folder;
     return folder;
 }
 
-bool Finite(const VECTOR3 &v)
+bool allFinite(const VECTOR3 &v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-void CheckVessel(standin::Sim &sim, OBJHANDLE h)
+void checkVessel(standin::Sim &sim, OBJHANDLE h)
 {
     standin::VesselInfo info;
-    Require(standin::vesselInfo(sim, h, info), "a listed vessel has no record");
-    Require(Finite(info.global_pos), "a vessel's position is not finite", info.name);
-    Require(Finite(info.global_vel), "a vessel's velocity is not finite", info.name);
+    require(standin::vesselInfo(sim, h, info), "a listed vessel has no record");
+    require(allFinite(info.global_pos), "a vessel's position is not finite", info.name);
+    require(allFinite(info.global_vel), "a vessel's velocity is not finite", info.name);
     for (double m : info.rotation.data)
-        Require(std::isfinite(m), "a vessel's orientation is not finite", info.name);
+        require(std::isfinite(m), "a vessel's orientation is not finite", info.name);
     for (const standin::AttachmentInfo &a : info.attachments)
-        Require(Finite(a.pos) && Finite(a.dir) && Finite(a.rot),
+        require(allFinite(a.pos) && allFinite(a.dir) && allFinite(a.rot),
                 "an attachment point is not finite", info.name + " " + a.id);
     for (const standin::AnimationInfo &a : standin::animations(sim, h))
-        Require(std::isfinite(a.state), "an animation state is not finite", info.name);
+        require(std::isfinite(a.state), "an animation state is not finite", info.name);
     for (const standin::StreamInfo &s : standin::streams(sim, h))
-        Require(std::isfinite(s.level), "a stream level is not finite", info.name);
+        require(std::isfinite(s.level), "a stream level is not finite", info.name);
 }
 
-void CheckHud(standin::Sim &sim)
+void checkHud(standin::Sim &sim)
 {
-    for (const HudSize &size : hud_sizes) {
+    for (const HudSize &size : kHudSizes) {
         const standin::HudRecord hud =
-            standin::drawHUD(sim, size.width, size.height, hud_mode_surface);
+            standin::drawHUD(sim, size.width, size.height, kHudModeSurface);
         for (const standin::HudText &t : hud.texts)
-            Require(t.text.size() < hud_line_buffer, "a HUD line overruns its buffer", t.text);
+            require(t.text.size() < kHudLineBuffer, "a HUD line overruns its buffer", t.text);
     }
 }
 } // namespace
 
-const std::string &Root()
+const std::string &simRoot()
 {
-    return TheFolder().root();
+    return theFolder().root();
 }
 
-std::string WriteFile(const std::string &relative, const std::string &bytes)
+std::string writeFile(const std::string &relative, const std::string &bytes)
 {
-    const fs::path path = fs::path(Root()) / relative;
+    const fs::path path = fs::path(simRoot()) / relative;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
 }
 
-std::string WriteFile(const std::string &relative, const uint8_t *data, size_t size)
+std::string writeFile(const std::string &relative, const uint8_t *data, size_t size)
 {
-    return WriteFile(relative, std::string(reinterpret_cast<const char *>(data), size));
+    return writeFile(relative, std::string(reinterpret_cast<const char *>(data), size));
 }
 
-std::unique_ptr<standin::Sim> NewWorld()
+std::unique_ptr<standin::Sim> newWorld()
 {
     // The fuzzer counts coverage in the module's own counters, so the module stays mapped for
     // the process's life, as it does in the simulator: each world's unload only drops a
     // reference.
     static void *const pinned = dlopen(VARDON_BUILT_MODULE, RTLD_NOW | RTLD_LOCAL);
-    Require(pinned != nullptr, "cannot load the tower module", VARDON_BUILT_MODULE);
-    return std::make_unique<standin::Sim>(Root());
+    require(pinned != nullptr, "cannot load the tower module", VARDON_BUILT_MODULE);
+    return std::make_unique<standin::Sim>(simRoot());
 }
 
-bool LoadScenarioText(standin::Sim &sim, const std::string &text, const std::string &file)
+bool loadScenarioText(standin::Sim &sim, const std::string &text, const std::string &file)
 {
-    return sim.loadScenario(WriteFile("Scenarios/" + file, text));
+    return sim.loadScenario(writeFile("Scenarios/" + file, text));
 }
 
-std::string TowerScenario(const std::string &tower_lines, bool rocket_on_mount)
+std::string towerScenario(const std::string &tower_lines, bool rocket_on_mount)
 {
     // Night at the tower, so that its lights come on; the returner 285 m above the tower.
     return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60676.93\nEND_ENVIRONMENT\n"
@@ -155,40 +155,40 @@ std::string TowerScenario(const std::string &tower_lines, bool rocket_on_mount)
            "END_SHIPS\n";
 }
 
-void CheckWorld(standin::Sim &sim)
+void checkWorld(standin::Sim &sim)
 {
     for (OBJHANDLE h : sim.vessels())
-        CheckVessel(sim, h);
-    CheckHud(sim);
+        checkVessel(sim, h);
+    checkHud(sim);
 }
 
-void StepAndCheck(standin::Sim &sim, int frames, double dt)
+void stepAndCheck(standin::Sim &sim, int frames, double dt)
 {
-    CheckWorld(sim);
+    checkWorld(sim);
     for (int i = 0; i < frames; ++i) {
         sim.step(dt);
-        CheckWorld(sim);
+        checkWorld(sim);
     }
 }
 
-uint8_t Input::Byte()
+uint8_t Input::nextByte()
 {
     return pos_ < size_ ? data_[pos_++] : 0;
 }
 
-uint32_t Input::Word()
+uint32_t Input::nextWord()
 {
     uint32_t w = 0;
     for (int i = 0; i < 4; ++i)
-        w = (w << 8) | Byte();
+        w = (w << 8) | nextByte();
     return w;
 }
 
-std::string Input::Text(size_t max)
+std::string Input::nextText(size_t max)
 {
     std::string out;
     while (!empty() && out.size() < max) {
-        const char c = static_cast<char>(Byte());
+        const char c = static_cast<char>(nextByte());
         if (c == '\0')
             break;
         out += c;

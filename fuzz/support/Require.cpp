@@ -6,7 +6,7 @@
 namespace fuzz
 {
 
-void Require(bool ok, const char *what, const std::string &detail)
+void require(bool ok, const char *what, const std::string &detail)
 {
     if (ok)
         return;

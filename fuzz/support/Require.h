@@ -8,7 +8,7 @@
 namespace fuzz
 {
 
-void Require(bool ok, const char *what, const std::string &detail = "");
+void require(bool ok, const char *what, const std::string &detail = "");
 
 } // namespace fuzz
 

@@ -19,19 +19,19 @@ const char scenario[] =
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    fuzz::WriteFile("Config/Vessels/Fuzzed.cfg", data, size);
+    fuzz::writeFile("Config/Vessels/Fuzzed.cfg", data, size);
     // The mounted vessel needs a parent point; without one the file is refused, so try the
     // two that stand on their own too.
-    if (!fuzz::LoadScenarioText(sim, scenario)) {
+    if (!fuzz::loadScenarioText(sim, scenario)) {
         std::string loose = scenario;
         loose.erase(loose.find("Mounted:"), loose.find("END_SHIPS") - loose.find("Mounted:"));
-        if (!fuzz::LoadScenarioText(sim, loose))
+        if (!fuzz::loadScenarioText(sim, loose))
             return 0;
     }
-    fuzz::StepAndCheck(sim);
-    fuzz::Require(sim.saveScenario(fuzz::Root() + "/Scenarios/saved.scn"),
+    fuzz::stepAndCheck(sim);
+    fuzz::require(sim.saveScenario(fuzz::simRoot() + "/Scenarios/saved.scn"),
                   "the world cannot be saved");
     return 0;
 }

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     standin::Mesh mesh;
     std::string error;
     if (!standin::parseMesh(in, "fuzz.msh", mesh, &error)) {
-        fuzz::Require(!error.empty() && error.find('\n') == std::string::npos,
+        fuzz::require(!error.empty() && error.find('\n') == std::string::npos,
                       "a refused mesh names no single-line reason", error);
-        fuzz::Require(mesh.groups.empty() && mesh.materials.empty() && mesh.textures.empty(),
+        fuzz::require(mesh.groups.empty() && mesh.materials.empty() && mesh.textures.empty(),
                       "a refused mesh leaves something behind");
         return 0;
     }
@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     standin::printMesh(first, mesh);
     std::istringstream again(first.str());
     standin::Mesh reread;
-    fuzz::Require(standin::parseMesh(again, "printed.msh", reread, &error),
+    fuzz::require(standin::parseMesh(again, "printed.msh", reread, &error),
                   "a printed mesh does not read back", error);
-    fuzz::Require(reread.groups.size() == mesh.groups.size(), "groups lost in print and read");
+    fuzz::require(reread.groups.size() == mesh.groups.size(), "groups lost in print and read");
     std::ostringstream second;
     standin::printMesh(second, reread);
-    fuzz::Require(first.str() == second.str(), "a printed mesh prints differently once read back");
+    fuzz::require(first.str() == second.str(), "a printed mesh prints differently once read back");
     return 0;
 }

@@ -7,21 +7,21 @@
 
 namespace
 {
-constexpr size_t longest_text = 300;
-constexpr double step_s = 0.1;
+constexpr size_t kLongestText = 300;
+constexpr double kStep_s = 0.1;
 
 enum Event : uint8_t { OpenTargetBox, OpenLauncherBox, Confirm, Dismiss, StepWorld, EventKinds };
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    fuzz::Require(fuzz::LoadScenarioText(sim, fuzz::TowerScenario("", false)),
+    fuzz::require(fuzz::loadScenarioText(sim, fuzz::towerScenario("", false)),
                   "the base scenario does not load");
     fuzz::Input in(data, size);
     while (!in.empty()) {
-        switch (in.Byte() % EventKinds) {
+        switch (in.nextByte() % EventKinds) {
         case OpenTargetBox:
             standin::tapKey(sim, OAPI_KEY_P);
             break;
@@ -29,17 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             standin::tapKey(sim, OAPI_KEY_N);
             break;
         case Confirm:
-            standin::confirmInputBox(sim, in.Text(longest_text));
+            standin::confirmInputBox(sim, in.nextText(kLongestText));
             break;
         case Dismiss:
             standin::dismissInputBox(sim);
             break;
         case StepWorld:
-            sim.step(step_s);
-            fuzz::CheckWorld(sim);
+            sim.step(kStep_s);
+            fuzz::checkWorld(sim);
             break;
         }
     }
-    fuzz::StepAndCheck(sim);
+    fuzz::stepAndCheck(sim);
     return 0;
 }

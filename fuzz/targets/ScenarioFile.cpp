@@ -4,13 +4,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    const std::string path = fuzz::WriteFile("Scenarios/fuzz.scn", data, size);
+    const std::string path = fuzz::writeFile("Scenarios/fuzz.scn", data, size);
     if (!sim.loadScenario(path))
         return 0;
-    fuzz::StepAndCheck(sim);
-    fuzz::Require(sim.saveScenario(fuzz::Root() + "/Scenarios/saved.scn"),
+    fuzz::stepAndCheck(sim);
+    fuzz::require(sim.saveScenario(fuzz::simRoot() + "/Scenarios/saved.scn"),
                   "the world cannot be saved");
     return 0;
 }

@@ -13,38 +13,38 @@
 
 namespace
 {
-constexpr size_t kstate_size = 256;
+constexpr size_t kKeyStateSize = 256;
 // The longest message text tried: past the tower's 256-character name buffer.
-constexpr size_t longest_message = 600;
-constexpr size_t longest_box_text = 300;
+constexpr size_t kLongestMessage = 600;
+constexpr size_t kLongestBoxText = 300;
 // Held keys set in one keyboard state, at most.
-constexpr int most_held_keys = 8;
+constexpr int kMostHeldKeys = 8;
 // Step lengths a byte picks from, seconds.
-constexpr double step_unit_s = 0.05;
+constexpr double kStepUnit_s = 0.05;
 
 enum Event : uint8_t { BufferedKey, NameMessage, TypedKey, StepWorld, ConfirmBox, EventKinds };
 
-void SendKey(VESSEL &tower, fuzz::Input &in)
+void sendKey(VESSEL &tower, fuzz::Input &in)
 {
-    const DWORD key = in.Word();
-    const bool down = in.Byte() & 1;
-    const int held = in.Byte() % (most_held_keys + 1);
-    if (in.Byte() & 1) {
+    const DWORD key = in.nextWord();
+    const bool down = in.nextByte() & 1;
+    const int held = in.nextByte() % (kMostHeldKeys + 1);
+    if (in.nextByte() & 1) {
         tower.SendBufferedKey(key, down, nullptr);
         return;
     }
-    std::vector<char> kstate(kstate_size, 0);
+    std::vector<char> kstate(kKeyStateSize, 0);
     for (int i = 0; i < held; ++i) {
-        const uint8_t at = in.Byte();
-        kstate[at] = static_cast<char>(in.Byte());
+        const uint8_t at = in.nextByte();
+        kstate[at] = static_cast<char>(in.nextByte());
     }
     tower.SendBufferedKey(key, down, kstate.data());
 }
 
-void SendMessage(VESSEL &tower, fuzz::Input &in)
+void sendMessage(VESSEL &tower, fuzz::Input &in)
 {
-    const bool down = in.Byte() & 1;
-    const std::string text = in.Text(longest_message);
+    const bool down = in.nextByte() & 1;
+    const std::string text = in.nextText(kLongestMessage);
     // Exactly as long as the text, so that reading past its end is caught.
     std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
     std::memcpy(buffer.get(), text.c_str(), text.size() + 1);
@@ -54,36 +54,36 @@ void SendMessage(VESSEL &tower, fuzz::Input &in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    fuzz::Require(fuzz::LoadScenarioText(sim, fuzz::TowerScenario()),
+    fuzz::require(fuzz::loadScenarioText(sim, fuzz::towerScenario()),
                   "the base scenario does not load");
     fuzz::Input in(data, size);
     while (!in.empty()) {
         VESSEL *tower = sim.vesselInterface(sim.vesselByName("Tower"));
         if (!tower)
             break;
-        switch (in.Byte() % EventKinds) {
+        switch (in.nextByte() % EventKinds) {
         case BufferedKey:
-            SendKey(*tower, in);
+            sendKey(*tower, in);
             break;
         case NameMessage:
-            SendMessage(*tower, in);
+            sendMessage(*tower, in);
             break;
         case TypedKey: {
-            const DWORD key = in.Byte();
-            standin::tapKey(sim, key, in.Byte());
+            const DWORD key = in.nextByte();
+            standin::tapKey(sim, key, in.nextByte());
             break;
         }
         case StepWorld:
-            sim.step(step_unit_s * (1 + in.Byte() % 40));
-            fuzz::CheckWorld(sim);
+            sim.step(kStepUnit_s * (1 + in.nextByte() % 40));
+            fuzz::checkWorld(sim);
             break;
         case ConfirmBox:
-            standin::confirmInputBox(sim, in.Text(longest_box_text));
+            standin::confirmInputBox(sim, in.nextText(kLongestBoxText));
             break;
         }
     }
-    fuzz::StepAndCheck(sim);
+    fuzz::stepAndCheck(sim);
     return 0;
 }

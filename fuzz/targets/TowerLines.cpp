@@ -10,7 +10,7 @@
 
 namespace
 {
-std::string ReadAll(const std::string &path)
+std::string readAll(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -19,7 +19,7 @@ std::string ReadAll(const std::string &path)
 }
 
 // The input's lines, each indented as a block line.
-std::string BlockLines(const uint8_t *data, size_t size)
+std::string blockLines(const uint8_t *data, size_t size)
 {
     std::string lines = "  ";
     for (size_t i = 0; i < size; ++i) {
@@ -31,7 +31,7 @@ std::string BlockLines(const uint8_t *data, size_t size)
 }
 
 // The tower's own lines of a saved scenario, in order.
-std::string TowerOwnLines(const std::string &scenario)
+std::string towerOwnLines(const std::string &scenario)
 {
     static const char *const keys[] = {"ARMSTS", "ARMPRC", "PRMS", "CLAW", "PSTN", "STTS", "TRGT"};
     std::istringstream in(scenario.substr(scenario.find("Tower:vardon\n")));
@@ -45,30 +45,30 @@ std::string TowerOwnLines(const std::string &scenario)
     return own;
 }
 
-std::string SaveAndReload(standin::Sim &sim, int round)
+std::string saveAndReload(standin::Sim &sim, int round)
 {
-    const std::string path = fuzz::Root() + "/Scenarios/saved-" + std::to_string(round) + ".scn";
-    fuzz::Require(sim.saveScenario(path), "the world cannot be saved");
+    const std::string path = fuzz::simRoot() + "/Scenarios/saved-" + std::to_string(round) + ".scn";
+    fuzz::require(sim.saveScenario(path), "the world cannot be saved");
     std::string error;
-    fuzz::Require(sim.loadScenario(path, &error), "a saved scenario does not load", error);
-    fuzz::CheckWorld(sim);
-    return ReadAll(path);
+    fuzz::require(sim.loadScenario(path, &error), "a saved scenario does not load", error);
+    fuzz::checkWorld(sim);
+    return readAll(path);
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto world = fuzz::NewWorld();
+    const auto world = fuzz::newWorld();
     standin::Sim &sim = *world;
-    if (!fuzz::LoadScenarioText(sim, fuzz::TowerScenario(BlockLines(data, size))))
+    if (!fuzz::loadScenarioText(sim, fuzz::towerScenario(blockLines(data, size))))
         return 0;
-    fuzz::StepAndCheck(sim);
+    fuzz::stepAndCheck(sim);
 
-    const std::string first = SaveAndReload(sim, 1);
-    const std::string second = SaveAndReload(sim, 2);
-    fuzz::Require(!TowerOwnLines(first).empty(), "the tower saved none of its lines");
-    fuzz::Require(TowerOwnLines(first) == TowerOwnLines(second),
-                  "the tower's lines change when saved again", TowerOwnLines(second));
-    fuzz::Require(SaveAndReload(sim, 3) == second, "a saved scenario changes when saved again");
+    const std::string first = saveAndReload(sim, 1);
+    const std::string second = saveAndReload(sim, 2);
+    fuzz::require(!towerOwnLines(first).empty(), "the tower saved none of its lines");
+    fuzz::require(towerOwnLines(first) == towerOwnLines(second),
+                  "the tower's lines change when saved again", towerOwnLines(second));
+    fuzz::require(saveAndReload(sim, 3) == second, "a saved scenario changes when saved again");
     return 0;
 }

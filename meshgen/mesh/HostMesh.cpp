@@ -11,7 +11,7 @@ namespace
 // The simulator indexes a group's vertices with 16 bits.
 constexpr std::size_t kMaxGroupVertices = 65535;
 
-bool Fail(std::string *error, const std::string &what)
+bool fail(std::string *error, const std::string &what)
 {
     if (error)
         *error = what;
@@ -22,44 +22,44 @@ bool Fail(std::string *error, const std::string &what)
 // between platforms' libraries, and the file should not.
 constexpr double kGrid = 1e-7;
 
-double Snap(double v)
+double snap(double v)
 {
     return std::round(v / kGrid) * kGrid + 0.0; // + 0.0: no negative zero
 }
 
-VECTOR3 ToVector(Vec3 v)
+VECTOR3 toVector(Vec3 v)
 {
-    return {{Snap(v.x), Snap(v.y), Snap(v.z)}};
+    return {{snap(v.x), snap(v.y), snap(v.z)}};
 }
 
-COLOUR4 ToColour(Rgba c)
+COLOUR4 toColour(Rgba c)
 {
     return {c.r, c.g, c.b, c.a};
 }
 
 } // namespace
 
-bool CheckMesh(const Mesh &mesh, std::string *error)
+bool checkMesh(const Mesh &mesh, std::string *error)
 {
     for (std::size_t g = 0; g < mesh.groups.size(); ++g) {
         const Group &grp = mesh.groups[g];
         const std::string name = "group " + std::to_string(g) + " (" + grp.label + ")";
         if (grp.vertices.empty() || grp.indices.size() < 3)
-            return Fail(error, name + " is empty; the simulator would drop it");
+            return fail(error, name + " is empty; the simulator would drop it");
         if (grp.vertices.size() > kMaxGroupVertices)
-            return Fail(error, name + " has more vertices than the format can index");
+            return fail(error, name + " has more vertices than the format can index");
         if (grp.indices.size() % 3 != 0)
-            return Fail(error, name + " holds a partial triangle");
+            return fail(error, name + " holds a partial triangle");
         if (grp.material < 0 || grp.material > static_cast<int>(mesh.materials.size()))
-            return Fail(error, name + " names a material that does not exist");
+            return fail(error, name + " names a material that does not exist");
         for (unsigned i : grp.indices)
             if (i >= grp.vertices.size())
-                return Fail(error, name + " indexes a vertex it does not have");
+                return fail(error, name + " indexes a vertex it does not have");
     }
     return true;
 }
 
-standin::Mesh ToHostMesh(const Mesh &mesh)
+standin::Mesh toHostMesh(const Mesh &mesh)
 {
     standin::Mesh out;
     for (const Group &grp : mesh.groups) {
@@ -68,8 +68,8 @@ standin::Mesh ToHostMesh(const Mesh &mesh)
         g.material = static_cast<unsigned>(grp.material);
         for (const Vertex &v : grp.vertices) {
             standin::MeshVertex mv;
-            mv.pos = ToVector(v.pos);
-            mv.normal = ToVector(v.normal);
+            mv.pos = toVector(v.pos);
+            mv.normal = toVector(v.normal);
             g.vertices.push_back(mv);
         }
         g.indices = grp.indices;
@@ -78,10 +78,10 @@ standin::Mesh ToHostMesh(const Mesh &mesh)
     for (const Material &m : mesh.materials) {
         standin::MeshMaterial mm;
         mm.name = m.name;
-        mm.diffuse = ToColour(m.diffuse);
-        mm.ambient = ToColour(m.ambient);
-        mm.specular = ToColour(m.specular);
-        mm.emissive = ToColour(m.emissive);
+        mm.diffuse = toColour(m.diffuse);
+        mm.ambient = toColour(m.ambient);
+        mm.specular = toColour(m.specular);
+        mm.emissive = toColour(m.emissive);
         mm.power = m.power;
         out.materials.push_back(mm);
     }

@@ -14,9 +14,9 @@ namespace towermesh
 // False, with error naming the group, when the simulator would not show the mesh as built:
 // a group without triangles (the simulator drops it and renumbers the rest), a group with
 // more vertices than it can index, an index or material out of range.
-bool CheckMesh(const Mesh &mesh, std::string *error = nullptr);
+bool checkMesh(const Mesh &mesh, std::string *error = nullptr);
 
-standin::Mesh ToHostMesh(const Mesh &mesh);
+standin::Mesh toHostMesh(const Mesh &mesh);
 
 } // namespace towermesh
 

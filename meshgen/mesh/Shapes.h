@@ -15,21 +15,21 @@ struct OrientedBox {
     double half[3];
 };
 
-OrientedBox AxisBox(Vec3 min, Vec3 max);
+OrientedBox axisBox(Vec3 min, Vec3 max);
 // A straight member of square section from a to b; one side faces along 'side' (made
 // orthogonal to the member).
-OrientedBox MemberBox(Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side);
+OrientedBox memberBox(Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side);
 
-void AddBox(Group &g, const OrientedBox &box);
-void AddAxisBox(Group &g, Vec3 min, Vec3 max);
-void AddMember(Group &g, Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side);
+void addBox(Group &g, const OrientedBox &box);
+void addAxisBox(Group &g, Vec3 min, Vec3 max);
+void addMember(Group &g, Vec3 a, Vec3 b, double half_width, double half_depth, Vec3 side);
 // A closed cylinder from the centre of one end to the centre of the other.
-void AddCylinder(Group &g, Vec3 a, Vec3 b, double radius, int sides = 16);
+void addCylinder(Group &g, Vec3 a, Vec3 b, double radius, int sides = 16);
 // A closed cone cut square to its axis: radius ra at a, rb at b (either may be 0).
-void AddFrustum(Group &g, Vec3 a, Vec3 b, double ra, double rb, int sides = 16);
+void addFrustum(Group &g, Vec3 a, Vec3 b, double ra, double rb, int sides = 16);
 // A flat ring about a vertical axis: a polygon of 'sides' segments from r_in to r_out,
 // between heights y0 and y1.
-void AddRing(Group &g, Vec3 centre, double r_in, double r_out, double y0, double y1,
+void addRing(Group &g, Vec3 centre, double r_in, double r_out, double y0, double y1,
              int sides = 24);
 
 } // namespace towermesh

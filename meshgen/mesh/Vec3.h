@@ -31,26 +31,26 @@ inline Vec3 operator*(double s, Vec3 a)
 {
     return a * s;
 }
-inline double Dot(Vec3 a, Vec3 b)
+inline double dot(Vec3 a, Vec3 b)
 {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-inline Vec3 Cross(Vec3 a, Vec3 b)
+inline Vec3 cross(Vec3 a, Vec3 b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double Length(Vec3 a)
+inline double lengthOf(Vec3 a)
 {
-    return std::sqrt(Dot(a, a));
+    return std::sqrt(dot(a, a));
 }
-inline Vec3 Unit(Vec3 a)
+inline Vec3 unitOf(Vec3 a)
 {
-    double l = Length(a);
+    double l = lengthOf(a);
     return l > 0 ? a * (1.0 / l) : Vec3{0, 0, 0};
 }
 
 // The same plan position at another height.
-inline Vec3 AtHeight(Vec3 p, double y)
+inline Vec3 atHeight(Vec3 p, double y)
 {
     return {p.x, y, p.z};
 }

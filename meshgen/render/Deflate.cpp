@@ -29,28 +29,28 @@ class BitWriter
 public:
     explicit BitWriter(std::vector<std::uint8_t> &out) : out_(out) {}
     // Writes the low 'count' bits of v, least significant first.
-    void Bits(std::uint32_t v, int count)
+    void putBits(std::uint32_t v, int count)
     {
         for (int i = 0; i < count; ++i) {
             acc_ |= ((v >> i) & 1u) << fill_;
             if (++fill_ == 8)
-                Flush();
+                flush();
         }
     }
     // Writes a Huffman code, most significant bit first.
-    void Code(std::uint32_t code, int length)
+    void putCode(std::uint32_t code, int length)
     {
         for (int i = length - 1; i >= 0; --i)
-            Bits((code >> i) & 1u, 1);
+            putBits((code >> i) & 1u, 1);
     }
-    void Finish()
+    void finish()
     {
         if (fill_ > 0)
-            Flush();
+            flush();
     }
 
 private:
-    void Flush()
+    void flush()
     {
         out_.push_back(static_cast<std::uint8_t>(acc_));
         acc_ = 0;
@@ -62,36 +62,36 @@ private:
 };
 
 // The fixed literal/length code of symbol s (0..287).
-void LiteralLength(BitWriter &w, int s)
+void putLiteralLength(BitWriter &w, int s)
 {
     if (s < 144)
-        w.Code(0x30 + s, 8);
+        w.putCode(0x30 + s, 8);
     else if (s < 256)
-        w.Code(0x190 + (s - 144), 9);
+        w.putCode(0x190 + (s - 144), 9);
     else if (s < 280)
-        w.Code(s - 256, 7);
+        w.putCode(s - 256, 7);
     else
-        w.Code(0xC0 + (s - 280), 8);
+        w.putCode(0xC0 + (s - 280), 8);
 }
 
-void Match(BitWriter &w, int length, int distance)
+void putMatch(BitWriter &w, int length, int distance)
 {
     int l =
         static_cast<int>(std::upper_bound(kLengthBase, kLengthBase + 29, length) - kLengthBase) - 1;
-    LiteralLength(w, 257 + l);
-    w.Bits(static_cast<std::uint32_t>(length - kLengthBase[l]), kLengthExtra[l]);
+    putLiteralLength(w, 257 + l);
+    w.putBits(static_cast<std::uint32_t>(length - kLengthBase[l]), kLengthExtra[l]);
     int d = static_cast<int>(std::upper_bound(kDistBase, kDistBase + 30, distance) - kDistBase) - 1;
-    w.Code(static_cast<std::uint32_t>(d), 5);
-    w.Bits(static_cast<std::uint32_t>(distance - kDistBase[d]), kDistExtra[d]);
+    w.putCode(static_cast<std::uint32_t>(d), 5);
+    w.putBits(static_cast<std::uint32_t>(distance - kDistBase[d]), kDistExtra[d]);
 }
 
-std::uint32_t Hash(const std::uint8_t *p)
+std::uint32_t hashOf(const std::uint8_t *p)
 {
     std::uint32_t v = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
     return (v * 2654435761u) >> (32 - kHashBits);
 }
 
-std::uint32_t Adler32(const std::vector<std::uint8_t> &data)
+std::uint32_t adler32Of(const std::vector<std::uint8_t> &data)
 {
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t byte : data) {
@@ -103,18 +103,18 @@ std::uint32_t Adler32(const std::vector<std::uint8_t> &data)
 
 } // namespace
 
-std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t> &data)
+std::vector<std::uint8_t> zlibCompress(const std::vector<std::uint8_t> &data)
 {
     std::vector<std::uint8_t> out = {0x78, 0x01};
     BitWriter w(out);
-    w.Bits(1, 1); // the last block
-    w.Bits(1, 2); // fixed Huffman codes
+    w.putBits(1, 1); // the last block
+    w.putBits(1, 2); // fixed Huffman codes
     const std::size_t n = data.size();
     std::vector<long> head(std::size_t(1) << kHashBits, -1), prev(n, -1);
     auto insert = [&](std::size_t i) {
         if (i + kMinMatch > n)
             return;
-        std::uint32_t h = Hash(&data[i]);
+        std::uint32_t h = hashOf(&data[i]);
         prev[i] = head[h];
         head[h] = static_cast<long>(i);
     };
@@ -123,7 +123,7 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t> &data)
         int best_len = 0;
         std::size_t best_dist = 0;
         if (i + kMinMatch <= n) {
-            long cand = head[Hash(&data[i])];
+            long cand = head[hashOf(&data[i])];
             for (int chain = 0; cand >= 0 && chain < kMaxChain; ++chain) {
                 std::size_t c = static_cast<std::size_t>(cand);
                 if (i - c > kWindow)
@@ -142,19 +142,19 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t> &data)
             }
         }
         if (best_len >= kMinMatch) {
-            Match(w, best_len, static_cast<int>(best_dist));
+            putMatch(w, best_len, static_cast<int>(best_dist));
             for (int k = 0; k < best_len; ++k)
                 insert(i + k);
             i += static_cast<std::size_t>(best_len);
         } else {
-            LiteralLength(w, data[i]);
+            putLiteralLength(w, data[i]);
             insert(i);
             ++i;
         }
     }
-    LiteralLength(w, 256); // end of block
-    w.Finish();
-    std::uint32_t adler = Adler32(data);
+    putLiteralLength(w, 256); // end of block
+    w.finish();
+    std::uint32_t adler = adler32Of(data);
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(adler >> shift));
     return out;

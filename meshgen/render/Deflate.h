@@ -9,7 +9,7 @@
 namespace towerrender
 {
 
-std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t> &data);
+std::vector<std::uint8_t> zlibCompress(const std::vector<std::uint8_t> &data);
 
 } // namespace towerrender
 

@@ -15,8 +15,8 @@ struct Image {
 };
 
 // The picture as a PNG file's bytes (8-bit RGB).
-std::vector<std::uint8_t> EncodePng(const Image &image);
-bool WritePng(const std::string &path, const Image &image);
+std::vector<std::uint8_t> encodePng(const Image &image);
+bool writePng(const std::string &path, const Image &image);
 
 } // namespace towerrender
 

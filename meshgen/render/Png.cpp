@@ -11,7 +11,7 @@ namespace towerrender
 namespace
 {
 
-std::uint32_t Crc32(const std::uint8_t *data, std::size_t n, std::uint32_t crc = 0)
+std::uint32_t crc32Of(const std::uint8_t *data, std::size_t n, std::uint32_t crc = 0)
 {
     struct Table {
         std::uint32_t entry[256];
@@ -32,33 +32,33 @@ std::uint32_t Crc32(const std::uint8_t *data, std::size_t n, std::uint32_t crc =
     return ~crc;
 }
 
-void PutBigEndian(std::vector<std::uint8_t> &out, std::uint32_t v)
+void putBigEndian(std::vector<std::uint8_t> &out, std::uint32_t v)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void PutChunk(std::vector<std::uint8_t> &out, const char type[5],
+void putChunk(std::vector<std::uint8_t> &out, const char type[5],
               const std::vector<std::uint8_t> &body)
 {
-    PutBigEndian(out, static_cast<std::uint32_t>(body.size()));
+    putBigEndian(out, static_cast<std::uint32_t>(body.size()));
     std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), body.begin(), body.end());
-    PutBigEndian(out, Crc32(out.data() + start, out.size() - start));
+    putBigEndian(out, crc32Of(out.data() + start, out.size() - start));
 }
 
 } // namespace
 
-std::vector<std::uint8_t> EncodePng(const Image &image)
+std::vector<std::uint8_t> encodePng(const Image &image)
 {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
-    PutBigEndian(header, static_cast<std::uint32_t>(image.width));
-    PutBigEndian(header, static_cast<std::uint32_t>(image.height));
+    putBigEndian(header, static_cast<std::uint32_t>(image.width));
+    putBigEndian(header, static_cast<std::uint32_t>(image.height));
     header.insert(header.end(),
                   {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, filter method 0, no interlace
-    PutChunk(out, "IHDR", header);
+    putChunk(out, "IHDR", header);
     std::vector<std::uint8_t> raw;
     std::size_t row = static_cast<std::size_t>(image.width) * 3;
     raw.reserve((row + 1) * static_cast<std::size_t>(image.height));
@@ -69,17 +69,17 @@ std::vector<std::uint8_t> EncodePng(const Image &image)
         for (std::size_t x = 0; x < row; ++x)
             raw.push_back(static_cast<std::uint8_t>(line[x] - (y > 0 ? line[x - row] : 0)));
     }
-    PutChunk(out, "IDAT", ZlibCompress(raw));
-    PutChunk(out, "IEND", {});
+    putChunk(out, "IDAT", zlibCompress(raw));
+    putChunk(out, "IEND", {});
     return out;
 }
 
-bool WritePng(const std::string &path, const Image &image)
+bool writePng(const std::string &path, const Image &image)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3)
         return false;
-    std::vector<std::uint8_t> bytes = EncodePng(image);
+    std::vector<std::uint8_t> bytes = encodePng(image);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<long>(bytes.size()));
     file.close();

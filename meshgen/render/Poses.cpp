@@ -3,7 +3,7 @@
 namespace towerrender
 {
 
-const std::vector<Pose> &TowerPoses()
+const std::vector<Pose> &towerPoses()
 {
     // Status codes hold each mechanism where its position says: 0 top/closed/centred/
     // engaged, 2 bottom/open/disengaged, 4 (carriage) and 6 (slew) paused.
@@ -27,7 +27,7 @@ const std::vector<Pose> &TowerPoses()
     return poses;
 }
 
-std::string PoseScenario(const Pose &pose, const std::string &tower)
+std::string poseScenario(const Pose &pose, const std::string &tower)
 {
     const std::string landed = "  STATUS Landed Earth\n  POS 0.0000000 0.0000000\n"
                                "  HEADING 0.00\n";

@@ -26,10 +26,10 @@ struct Pose {
 // "rest" (a launcher on the mount), "arms-open" (catch mode on, waiting: carriage up, arms
 // open, QDA away), "catch-ready" (carriage down, arms open), "qda-away" (QDA and claw swung
 // away), "caught" (a returner held on the closed arms, carriage 10 m down).
-const std::vector<Pose> &TowerPoses();
+const std::vector<Pose> &towerPoses();
 
 // A scenario text of one tower named 'tower' in that pose, landed by day.
-std::string PoseScenario(const Pose &pose, const std::string &tower);
+std::string poseScenario(const Pose &pose, const std::string &tower);
 
 } // namespace towerrender
 

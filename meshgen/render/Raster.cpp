@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kNear = 0.5;   // metres in front of the eye
 constexpr int kSupersample = 2; // samples per pixel along each axis
 constexpr float kAmbient = 0.35f, kDiffuse = 0.65f;
-const Vec3 kToLight = towermesh::Unit({0.45, 0.8, -0.4});
+const Vec3 kToLight = towermesh::unitOf({0.45, 0.8, -0.4});
 constexpr Rgb kSkyTop = {0.45f, 0.62f, 0.85f}, kSkyHorizon = {0.80f, 0.86f, 0.93f};
 // At night: a dark sky, starlight and the glow of the sky for light.
 constexpr Rgb kNightTop = {0.01f, 0.015f, 0.04f}, kNightHorizon = {0.05f, 0.06f, 0.10f};
@@ -29,27 +29,27 @@ struct CameraFrame {
     double focal, cx, cy;
 };
 
-CameraFrame MakeFrame(const Camera &c, int width, int height)
+CameraFrame makeFrame(const Camera &c, int width, int height)
 {
     CameraFrame f;
     f.eye = c.eye;
-    f.forward = towermesh::Unit(c.target - c.eye);
-    f.right = towermesh::Unit(towermesh::Cross(c.up, f.forward));
-    f.up = towermesh::Cross(f.forward, f.right);
+    f.forward = towermesh::unitOf(c.target - c.eye);
+    f.right = towermesh::unitOf(towermesh::cross(c.up, f.forward));
+    f.up = towermesh::cross(f.forward, f.right);
     f.focal = (width * 0.5) / std::tan(c.fov_deg * kPi / 360.0);
     f.cx = width * 0.5;
     f.cy = height * 0.5;
     return f;
 }
 
-Vec3 ToCamera(const CameraFrame &f, Vec3 p)
+Vec3 toCamera(const CameraFrame &f, Vec3 p)
 {
     Vec3 d = p - f.eye;
-    return {towermesh::Dot(d, f.right), towermesh::Dot(d, f.up), towermesh::Dot(d, f.forward)};
+    return {towermesh::dot(d, f.right), towermesh::dot(d, f.up), towermesh::dot(d, f.forward)};
 }
 
 // Cuts a triangle in camera space at the near plane; 0, 3 or 4 corners remain.
-int ClipNear(const Vec3 (&in)[3], Vec3 (&out)[4])
+int clipNear(const Vec3 (&in)[3], Vec3 (&out)[4])
 {
     int n = 0;
     for (int i = 0; i < 3; ++i) {
@@ -71,7 +71,7 @@ struct Target {
     std::vector<double> depth; // 1/z, larger is nearer
 };
 
-void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
+void fillTriangle(Target &t, const Vec3 (&s)[3], Rgb c)
 {
     double minx = std::max(0.0, std::floor(std::min({s[0].x, s[1].x, s[2].x})));
     double maxx = std::min(t.w - 1.0, std::ceil(std::max({s[0].x, s[1].x, s[2].x})));
@@ -101,30 +101,30 @@ void Fill(Target &t, const Vec3 (&s)[3], Rgb c)
 }
 
 // The light a lamp gives a face at p with normal n (either side).
-float LampLight(const Lamp &lamp, Vec3 p, Vec3 n)
+float lampLight(const Lamp &lamp, Vec3 p, Vec3 n)
 {
     const Vec3 d = p - lamp.pos;
-    const double dist = towermesh::Length(d);
+    const double dist = towermesh::lengthOf(d);
     if (dist <= 0 || dist > lamp.range_m)
         return 0;
     const Vec3 u = d * (1.0 / dist);
-    if (towermesh::Dot(u, lamp.dir) < std::cos(lamp.half_angle_rad))
+    if (towermesh::dot(u, lamp.dir) < std::cos(lamp.half_angle_rad))
         return 0;
     const double k = dist / (kLampHalfAt * lamp.range_m);
-    return static_cast<float>(std::fabs(towermesh::Dot(n, u)) / (1 + k * k));
+    return static_cast<float>(std::fabs(towermesh::dot(n, u)) / (1 + k * k));
 }
 
-Rgb Shade(const Triangle &tri, const Scene &scene)
+Rgb shade(const Triangle &tri, const Scene &scene)
 {
-    Vec3 n = towermesh::Unit(towermesh::Cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
-    const float facing = static_cast<float>(std::fabs(towermesh::Dot(n, kToLight)));
+    Vec3 n = towermesh::unitOf(towermesh::cross(tri.v[1] - tri.v[0], tri.v[2] - tri.v[0]));
+    const float facing = static_cast<float>(std::fabs(towermesh::dot(n, kToLight)));
     Rgb lit;
     if (scene.night) {
         const float sky = kNightAmbient + kNightDiffuse * facing;
         lit = {sky, sky, sky};
         const Vec3 centre = (tri.v[0] + tri.v[1] + tri.v[2]) * (1.0 / 3);
         for (const Lamp &lamp : scene.lamps) {
-            const float l = LampLight(lamp, centre, n);
+            const float l = lampLight(lamp, centre, n);
             lit.r += l * lamp.colour.r, lit.g += l * lamp.colour.g, lit.b += l * lamp.colour.b;
         }
     } else {
@@ -138,7 +138,7 @@ Rgb Shade(const Triangle &tri, const Scene &scene)
 
 } // namespace
 
-Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
+Image render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
              const Scene &scene)
 {
     const Rgb top = scene.night ? kNightTop : kSkyTop;
@@ -159,21 +159,21 @@ Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width,
             t.colour[i] = sky.r, t.colour[i + 1] = sky.g, t.colour[i + 2] = sky.b;
         }
     }
-    CameraFrame f = MakeFrame(camera, t.w, t.h);
+    CameraFrame f = makeFrame(camera, t.w, t.h);
     for (const Triangle &tri : tris) {
         Vec3 cam[3], clipped[4];
         for (int k = 0; k < 3; ++k)
-            cam[k] = ToCamera(f, tri.v[k]);
-        int n = ClipNear(cam, clipped);
+            cam[k] = toCamera(f, tri.v[k]);
+        int n = clipNear(cam, clipped);
         if (n < 3)
             continue;
         Vec3 screen[4];
         for (int k = 0; k < n; ++k)
             screen[k] = {f.cx + clipped[k].x / clipped[k].z * f.focal,
                          f.cy - clipped[k].y / clipped[k].z * f.focal, 1.0 / clipped[k].z};
-        Rgb c = Shade(tri, scene);
+        Rgb c = shade(tri, scene);
         for (int k = 1; k + 1 < n; ++k)
-            Fill(t, {screen[0], screen[k], screen[k + 1]}, c);
+            fillTriangle(t, {screen[0], screen[k], screen[k + 1]}, c);
     }
     image.width = width;
     image.height = height;

@@ -56,20 +56,20 @@ struct View {
 };
 
 // The fixed views: "overview", "arms", "qda", "plan".
-const std::vector<View> &TowerViews();
+const std::vector<View> &towerViews();
 // The view of that name, or null.
-const View *FindView(const std::string &name);
+const View *findView(const std::string &name);
 
 // Triangles of every group of a mesh (as read from its file, or in its animated pose as
 // the host evaluates it), coloured by their materials.
-std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh);
+std::vector<Triangle> meshTriangles(const standin::Mesh &mesh);
 // Level ground around the tower at y (tower coordinates), so that pictures stand on something;
 // in tiles, so that lamps can light a patch of it.
-void AddGround(std::vector<Triangle> &tris, double y = -0.5, double half_size = 400);
+void addGround(std::vector<Triangle> &tris, double y = -0.5, double half_size = 400);
 // A small glowing marker (a lamp, a beacon) of the given radius, m.
-void AddGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour);
+void addGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour);
 
-Image Render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
+Image render(const std::vector<Triangle> &tris, const Camera &camera, int width, int height,
              const Scene &scene = Scene());
 
 } // namespace towerrender

@@ -6,7 +6,7 @@
 namespace towerrender
 {
 
-bool MeshInFrameOf(standin::Sim &sim, OBJHANDLE vessel, OBJHANDLE frame, standin::Mesh &out)
+bool meshInFrameOf(standin::Sim &sim, OBJHANDLE vessel, OBJHANDLE frame, standin::Mesh &out)
 {
     VESSEL *from = sim.vesselInterface(vessel), *to = sim.vesselInterface(frame);
     if (!from || !to || !standin::animatedMesh(sim, vessel, 0, out))

@@ -11,7 +11,7 @@ namespace towerrender
 
 // Mesh 0 of 'vessel' in its animated pose, in the frame of 'frame'; false when 'vessel'
 // shows no mesh.
-bool MeshInFrameOf(standin::Sim &sim, OBJHANDLE vessel, OBJHANDLE frame, standin::Mesh &out);
+bool meshInFrameOf(standin::Sim &sim, OBJHANDLE vessel, OBJHANDLE frame, standin::Mesh &out);
 
 } // namespace towerrender
 

@@ -3,7 +3,7 @@
 namespace towerrender
 {
 
-const std::vector<View> &TowerViews()
+const std::vector<View> &towerViews()
 {
     static const std::vector<View> views = {
         // The whole tower, upright in a tall picture, from the front right.
@@ -18,15 +18,15 @@ const std::vector<View> &TowerViews()
     return views;
 }
 
-const View *FindView(const std::string &name)
+const View *findView(const std::string &name)
 {
-    for (const View &v : TowerViews())
+    for (const View &v : towerViews())
         if (v.name == name)
             return &v;
     return nullptr;
 }
 
-std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh)
+std::vector<Triangle> meshTriangles(const standin::Mesh &mesh)
 {
     std::vector<Triangle> out;
     for (const standin::MeshGroup &g : mesh.groups) {
@@ -48,7 +48,7 @@ std::vector<Triangle> MeshTriangles(const standin::Mesh &mesh)
     return out;
 }
 
-void AddGround(std::vector<Triangle> &tris, double y, double half_size)
+void addGround(std::vector<Triangle> &tris, double y, double half_size)
 {
     // Tiles a side: a lamp's pool of light on the ground shows tile by tile.
     constexpr int kTiles = 40;
@@ -68,7 +68,7 @@ void AddGround(std::vector<Triangle> &tris, double y, double half_size)
     }
 }
 
-void AddGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour)
+void addGlow(std::vector<Triangle> &tris, Vec3 pos, double radius_m, Rgb colour)
 {
     // An octahedron: round enough at the size a lamp is seen.
     const Vec3 tip[6] = {{radius_m, 0, 0},  {-radius_m, 0, 0}, {0, radius_m, 0},

@@ -20,14 +20,14 @@ namespace
 constexpr double kSettleStep_s = 0.01; // one pre-step, so the linkage solves run
 const char kTower[] = "Vardon";
 
-bool DrawViews(std::vector<towerrender::Triangle> tris, const std::string &prefix,
+bool drawViews(std::vector<towerrender::Triangle> tris, const std::string &prefix,
                const std::vector<const towerrender::View *> &views)
 {
-    towerrender::AddGround(tris);
+    towerrender::addGround(tris);
     for (const towerrender::View *v : views) {
         std::string path = prefix + v->name + ".png";
-        if (!towerrender::WritePng(path,
-                                   towerrender::Render(tris, v->camera, v->width, v->height))) {
+        if (!towerrender::writePng(path,
+                                   towerrender::render(tris, v->camera, v->width, v->height))) {
             std::fprintf(stderr, "vardon-render: cannot write %s\n", path.c_str());
             return false;
         }
@@ -35,13 +35,13 @@ bool DrawViews(std::vector<towerrender::Triangle> tris, const std::string &prefi
     return true;
 }
 
-bool DrawPoses(const std::string &root, const std::string &outdir,
+bool drawPoses(const std::string &root, const std::string &outdir,
                const std::vector<const towerrender::View *> &views)
 {
-    for (const towerrender::Pose &pose : towerrender::TowerPoses()) {
+    for (const towerrender::Pose &pose : towerrender::towerPoses()) {
         std::string scn = outdir + "/" + pose.name + ".scn";
         std::ofstream(scn, std::ios::binary | std::ios::trunc)
-            << towerrender::PoseScenario(pose, kTower);
+            << towerrender::poseScenario(pose, kTower);
         standin::Sim sim(root);
         std::string error;
         if (!sim.loadScenario(scn, &error)) {
@@ -56,14 +56,14 @@ bool DrawPoses(const std::string &root, const std::string &outdir,
             std::fprintf(stderr, "vardon-render: the tower in %s shows no mesh\n", root.c_str());
             return false;
         }
-        std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
+        std::vector<towerrender::Triangle> tris = towerrender::meshTriangles(mesh);
         for (OBJHANDLE other : sim.vessels()) {
             standin::Mesh guest;
-            if (other != tower && towerrender::MeshInFrameOf(sim, other, tower, guest))
-                for (const towerrender::Triangle &t : towerrender::MeshTriangles(guest))
+            if (other != tower && towerrender::meshInFrameOf(sim, other, tower, guest))
+                for (const towerrender::Triangle &t : towerrender::meshTriangles(guest))
                     tris.push_back(t);
         }
-        if (!DrawViews(tris, outdir + "/" + pose.name + "-", views))
+        if (!drawViews(tris, outdir + "/" + pose.name + "-", views))
             return false;
     }
     return true;
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     }
     std::vector<const towerrender::View *> views;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        const towerrender::View *v = towerrender::FindView(args[i]);
+        const towerrender::View *v = towerrender::findView(args[i]);
         if (!v) {
             std::fprintf(stderr, "vardon-render: no view named %s\n", args[i].c_str());
             return 2;
@@ -92,15 +92,15 @@ int main(int argc, char **argv)
         views.push_back(v);
     }
     if (views.empty())
-        for (const towerrender::View &v : towerrender::TowerViews())
+        for (const towerrender::View &v : towerrender::towerViews())
             views.push_back(&v);
     if (poses)
-        return DrawPoses(args[0], args[1], views) ? 0 : 1;
+        return drawPoses(args[0], args[1], views) ? 0 : 1;
     standin::Mesh mesh;
     std::string error;
     if (!standin::readMesh(args[0], mesh, &error)) {
         std::fprintf(stderr, "vardon-render: %s\n", error.c_str());
         return 1;
     }
-    return DrawViews(towerrender::MeshTriangles(mesh), args[1] + "/", views) ? 0 : 1;
+    return drawViews(towerrender::meshTriangles(mesh), args[1] + "/", views) ? 0 : 1;
 }

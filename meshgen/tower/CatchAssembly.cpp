@@ -39,74 +39,74 @@ struct CatchSize {
 };
 constexpr CatchSize kSize;
 
-void BuildRailsAndHead(Mesh &m)
+void buildRailsAndHead(Mesh &m)
 {
     const CatchSize &s = kSize;
     double x = pt::kBeacon[1].x;
-    AddAxisBox(m.groups[grp::kCarriageRails], {x - s.rail_half_width, s.rail_bottom, s.leg_front_z},
+    addAxisBox(m.groups[grp::kCarriageRails], {x - s.rail_half_width, s.rail_bottom, s.leg_front_z},
                {x + s.rail_half_width, pt::kCableTop, s.leg_front_z + s.rail_depth});
-    AddAxisBox(m.groups[grp::kCableHead], {x - s.head_half_width, pt::kCableTop, s.leg_front_z},
+    addAxisBox(m.groups[grp::kCableHead], {x - s.head_half_width, pt::kCableTop, s.leg_front_z},
                {x + s.head_half_width, s.head_top, s.head_front_z});
 }
 
-void BuildCable(Mesh &m)
+void buildCable(Mesh &m)
 {
     const CatchSize &s = kSize;
     for (double side : {-1.0, 1.0})
-        AddAxisBox(m.groups[grp::kCarriageCable],
+        addAxisBox(m.groups[grp::kCarriageCable],
                    {side * s.cable_x - s.cable_half, s.carriage_top, s.cable_z - s.cable_half},
                    {side * s.cable_x + s.cable_half, pt::kCableTop, s.cable_z + s.cable_half});
 }
 
-void BuildCarriage(Mesh &m)
+void buildCarriage(Mesh &m)
 {
     const CatchSize &s = kSize;
     Group &g = m.groups[grp::kCarriage];
     double top_plate_bottom = s.carriage_top - s.top_plate;
-    AddAxisBox(g, {-s.half_width, top_plate_bottom, s.back_z},
+    addAxisBox(g, {-s.half_width, top_plate_bottom, s.back_z},
                {s.half_width, s.carriage_top, s.front_z});
-    AddAxisBox(g, {-s.half_width, s.carriage_bottom, s.back_z},
+    addAxisBox(g, {-s.half_width, s.carriage_bottom, s.back_z},
                {s.half_width, s.bottom_plate_top, s.front_z});
     for (double side : {-1.0, 1.0}) {
         double x0 = side * s.column_inner, x1 = side * s.half_width;
-        AddAxisBox(g, {std::min(x0, x1), s.bottom_plate_top, s.back_z},
+        addAxisBox(g, {std::min(x0, x1), s.bottom_plate_top, s.back_z},
                    {std::max(x0, x1), top_plate_bottom, s.back_z + s.column_depth});
     }
     Vec3 p = pt::kArmPivot;
-    AddCylinder(g, {p.x, s.bottom_plate_top, p.z}, {p.x, top_plate_bottom, p.z}, s.shaft_radius);
+    addCylinder(g, {p.x, s.bottom_plate_top, p.z}, {p.x, top_plate_bottom, p.z}, s.shaft_radius);
 }
 
 // One catch arm, modelled closed with the slew centred; side +1 opens toward +x.
-void BuildArm(Group &g, double side, double hub_y0, double hub_y1)
+void buildArm(Group &g, double side, double hub_y0, double hub_y1)
 {
     const CatchSize &s = kSize;
     Vec3 p = pt::kArmPivot;
     double y1 = pt::kCatchHeightTop, y0 = y1 - s.arm_depth, ym = (y0 + y1) * 0.5;
-    AddCylinder(g, {p.x, hub_y0, p.z}, {p.x, hub_y1, p.z}, s.hub_radius, 20);
+    addCylinder(g, {p.x, hub_y0, p.z}, {p.x, hub_y1, p.z}, s.hub_radius, 20);
     Vec3 strut_a = {p.x + side * s.strut_start_x, ym, p.z + s.strut_start_z};
     Vec3 strut_b = {p.x + side * (s.beam_inner_x + s.beam_outer_x) * 0.5, ym,
                     p.z + s.beam_start_z + s.strut_half};
-    AddMember(g, strut_a, strut_b, s.arm_depth * 0.5, s.strut_half, {0, 1, 0});
+    addMember(g, strut_a, strut_b, s.arm_depth * 0.5, s.strut_half, {0, 1, 0});
     double xi = p.x + side * s.beam_inner_x, xo = p.x + side * s.beam_outer_x;
-    AddAxisBox(g, {std::min(xi, xo), y0, p.z + s.beam_start_z},
+    addAxisBox(g, {std::min(xi, xo), y0, p.z + s.beam_start_z},
                {std::max(xi, xo), y1, p.z + s.beam_length});
     // The catch pad along the inner face, where a caught vessel's pins bear.
     double xp = p.x + side * s.pad_inner_x;
-    AddAxisBox(g, {std::min(xi, xp), y1 - s.pad_depth, p.z + s.pad_start_z},
+    addAxisBox(g, {std::min(xi, xp), y1 - s.pad_depth, p.z + s.pad_start_z},
                {std::max(xi, xp), y1, p.z + s.pad_end_z});
 }
 
 } // namespace
 
-void BuildCatchAssembly(Mesh &m)
+void buildCatchAssembly(Mesh &m)
 {
     const CatchSize &s = kSize;
-    BuildRailsAndHead(m);
-    BuildCable(m);
-    BuildCarriage(m);
+    buildRailsAndHead(m);
+    buildCable(m);
+    buildCarriage(m);
     double y1 = pt::kCatchHeightTop, y0 = y1 - s.arm_depth, ym = (y0 + y1) * 0.5;
-    BuildArm(m.groups[grp::kArmRight], 1, y0, ym);
-    BuildArm(m.groups[grp::kArmLeft], -1, ym, y1);
+    buildArm(m.groups[grp::kArmRight], 1, y0, ym);
+    buildArm(m.groups[grp::kArmLeft], -1, ym, y1);
 }
 
 } // namespace towermesh

@@ -22,30 +22,30 @@ struct ClawSize {
 };
 constexpr ClawSize kSize;
 
-void BuildClaw(Group &claw)
+void buildClaw(Group &claw)
 {
     const ClawSize &s = kSize;
     const QdaLevel &l = kQdaLevel;
-    AddClevisPlates(claw, s.half_width, s.back_z, s.front_z);
+    addClevisPlates(claw, s.half_width, s.back_z, s.front_z);
     for (double side : {-1.0, 1.0}) {
         double x0 = side * s.web_inner, x1 = side * s.web_outer;
-        AddAxisBox(claw, {std::min(x0, x1), l.lower_plate_top, s.back_z},
+        addAxisBox(claw, {std::min(x0, x1), l.lower_plate_top, s.back_z},
                    {std::max(x0, x1), l.upper_plate_bottom, s.front_z});
     }
-    for (Vec3 p : {pt::kClawLinkAPivot, pt::Mirror(pt::kClawLinkAPivot)})
-        AddCylinder(claw, AtHeight(p, l.lower_plate_top), AtHeight(p, l.link_b_bottom),
+    for (Vec3 p : {pt::kClawLinkAPivot, pt::mirrorX(pt::kClawLinkAPivot)})
+        addCylinder(claw, atHeight(p, l.lower_plate_top), atHeight(p, l.link_b_bottom),
                     s.pin_radius);
 }
 
 // A flat link from hinge to knee with an eye round each end, between heights y0 and y1.
-void AddLink(Group &g, Vec3 hinge, Vec3 knee, double y0, double y1, bool eye_at_hinge)
+void addLink(Group &g, Vec3 hinge, Vec3 knee, double y0, double y1, bool eye_at_hinge)
 {
     const ClawSize &s = kSize;
     double ym = (y0 + y1) * 0.5, hh = (y1 - y0) * 0.5;
-    AddMember(g, AtHeight(hinge, ym), AtHeight(knee, ym), hh, s.link_half_width, {0, 1, 0});
+    addMember(g, atHeight(hinge, ym), atHeight(knee, ym), hh, s.link_half_width, {0, 1, 0});
     if (eye_at_hinge)
-        AddCylinder(g, AtHeight(hinge, y0), AtHeight(hinge, y1), s.eye_radius);
-    AddCylinder(g, AtHeight(knee, y0), AtHeight(knee, y1), s.eye_radius);
+        addCylinder(g, atHeight(hinge, y0), atHeight(hinge, y1), s.eye_radius);
+    addCylinder(g, atHeight(knee, y0), atHeight(knee, y1), s.eye_radius);
 }
 
 struct LinkageSide {
@@ -53,26 +53,26 @@ struct LinkageSide {
     unsigned link_a, link_b, knee_pin, eye_b;
 };
 
-void BuildSide(Mesh &m, const LinkageSide &side)
+void buildSide(Mesh &m, const LinkageSide &side)
 {
     const QdaLevel &l = kQdaLevel;
-    AddLink(m.groups[side.link_a], side.pivot_a, side.knee, l.link_a_bottom, l.link_a_top, true);
-    AddLink(m.groups[side.link_b], side.pivot_b, side.knee, l.link_b_bottom, l.link_b_top, false);
-    AddCylinder(m.groups[side.eye_b], AtHeight(side.pivot_b, l.link_b_bottom),
-                AtHeight(side.pivot_b, l.link_b_top), kSize.eye_radius);
-    AddCylinder(m.groups[side.knee_pin], AtHeight(side.knee, l.lower_plate_top),
-                AtHeight(side.knee, l.upper_plate_bottom), kSize.knee_pin_radius);
+    addLink(m.groups[side.link_a], side.pivot_a, side.knee, l.link_a_bottom, l.link_a_top, true);
+    addLink(m.groups[side.link_b], side.pivot_b, side.knee, l.link_b_bottom, l.link_b_top, false);
+    addCylinder(m.groups[side.eye_b], atHeight(side.pivot_b, l.link_b_bottom),
+                atHeight(side.pivot_b, l.link_b_top), kSize.eye_radius);
+    addCylinder(m.groups[side.knee_pin], atHeight(side.knee, l.lower_plate_top),
+                atHeight(side.knee, l.upper_plate_bottom), kSize.knee_pin_radius);
 }
 
 } // namespace
 
-void BuildClawLinkage(Mesh &m)
+void buildClawLinkage(Mesh &m)
 {
-    BuildClaw(m.groups[grp::kClaw]);
-    BuildSide(m, {pt::kClawLinkAPivot, pt::kClawLinkBPivot, pt::kClawLinkKnee, grp::kClawLinkAPlusX,
+    buildClaw(m.groups[grp::kClaw]);
+    buildSide(m, {pt::kClawLinkAPivot, pt::kClawLinkBPivot, pt::kClawLinkKnee, grp::kClawLinkAPlusX,
                   grp::kClawLinkBPlusX, grp::kClawKneePinPlusX, grp::kClawLinkBEyePlusX});
-    BuildSide(m, {pt::Mirror(pt::kClawLinkAPivot), pt::Mirror(pt::kClawLinkBPivot),
-                  pt::Mirror(pt::kClawLinkKnee), grp::kClawLinkAMinusX, grp::kClawLinkBMinusX,
+    buildSide(m, {pt::mirrorX(pt::kClawLinkAPivot), pt::mirrorX(pt::kClawLinkBPivot),
+                  pt::mirrorX(pt::kClawLinkKnee), grp::kClawLinkAMinusX, grp::kClawLinkBMinusX,
                   grp::kClawKneePinMinusX, grp::kClawLinkBEyeMinusX});
 }
 

@@ -27,32 +27,32 @@ constexpr CylinderSize kSize;
 
 } // namespace
 
-void BuildDriveCylinder(Mesh &m)
+void buildDriveCylinder(Mesh &m)
 {
     const CylinderSize &s = kSize;
     double y = kQdaLevel.ram_axis;
-    Vec3 base = AtHeight(pt::kQdaRamBase, y), tip = AtHeight(pt::kQdaRamTipRest, y);
-    Vec3 axis = Unit(tip - base);
+    Vec3 base = atHeight(pt::kQdaRamBase, y), tip = atHeight(pt::kQdaRamTipRest, y);
+    Vec3 axis = unitOf(tip - base);
 
     Group &barrel = m.groups[grp::kQdaRamBarrel];
-    AddCylinder(barrel, base - axis * s.barrel_tail, base + axis * s.barrel_head, s.barrel_radius);
+    addCylinder(barrel, base - axis * s.barrel_tail, base + axis * s.barrel_head, s.barrel_radius);
     double pin_bottom = y - s.barrel_radius - s.plate_gap,
            pin_top = y + s.barrel_radius + s.plate_gap;
-    AddCylinder(barrel, AtHeight(base, pin_bottom), AtHeight(base, pin_top), s.trunnion_radius);
+    addCylinder(barrel, atHeight(base, pin_bottom), atHeight(base, pin_top), s.trunnion_radius);
 
     Group &rod = m.groups[grp::kQdaRamRod];
-    AddCylinder(rod, base + axis * s.rod_start, tip, s.rod_radius);
-    AddCylinder(rod, AtHeight(tip, y - s.eye_half_height), AtHeight(tip, y + s.eye_half_height),
+    addCylinder(rod, base + axis * s.rod_start, tip, s.rod_radius);
+    addCylinder(rod, atHeight(tip, y - s.eye_half_height), atHeight(tip, y + s.eye_half_height),
                 s.eye_radius);
 
     Group &mount = m.groups[grp::kQdaRamMount];
     Vec3 back_leg = pt::kBeacon[3];
     for (auto [y0, y1] : {std::pair{pin_bottom - s.plate_thickness, pin_bottom},
                           std::pair{pin_top, pin_top + s.plate_thickness}}) {
-        AddAxisBox(mount, {base.x - s.plate_half, y0, base.z - s.plate_half},
+        addAxisBox(mount, {base.x - s.plate_half, y0, base.z - s.plate_half},
                    {base.x + s.plate_half, y1, base.z + s.plate_half});
         double ym = (y0 + y1) * 0.5;
-        AddMember(mount, AtHeight(base, ym), AtHeight(back_leg, ym), s.strut_half, s.strut_half,
+        addMember(mount, atHeight(base, ym), atHeight(back_leg, ym), s.strut_half, s.strut_half,
                   {0, 1, 0});
     }
 }

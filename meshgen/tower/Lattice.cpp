@@ -23,75 +23,75 @@ struct LatticeSize {
 };
 constexpr LatticeSize kSize;
 
-Vec3 Corner(int i, double y)
+Vec3 cornerAt(int i, double y)
 {
     return {pt::kBeacon[i].x, y, pt::kBeacon[i].z};
 }
 
-Vec3 Centre(double y)
+Vec3 centreAt(double y)
 {
     Vec3 c;
     for (int i = 0; i < 4; ++i)
-        c = c + Corner(i, y) * 0.25;
+        c = c + cornerAt(i, y) * 0.25;
     return c;
 }
 
 // A square slab on the tower's plan (turned like the tower), centred on its axis.
-OrientedBox PlanSlab(double y0, double y1, double half_side)
+OrientedBox planSlab(double y0, double y1, double half_side)
 {
     OrientedBox b;
-    b.centre = Centre((y0 + y1) * 0.5);
-    b.axis[0] = Unit(Corner(2, 0) - Corner(1, 0));
+    b.centre = centreAt((y0 + y1) * 0.5);
+    b.axis[0] = unitOf(cornerAt(2, 0) - cornerAt(1, 0));
     b.axis[1] = {0, 1, 0};
-    b.axis[2] = Cross(b.axis[0], b.axis[1]);
+    b.axis[2] = cross(b.axis[0], b.axis[1]);
     b.half[0] = half_side;
     b.half[1] = (y1 - y0) * 0.5;
     b.half[2] = half_side;
     return b;
 }
 
-double BayHeight(int k)
+double bayHeight(int k)
 {
     return kSize.footing_top + (kSize.roof_bottom - kSize.footing_top) * k / kSize.bays;
 }
 
 } // namespace
 
-void BuildLattice(Mesh &m)
+void buildLattice(Mesh &m)
 {
     Group &legs = m.groups[grp::kTowerLegs];
     Group &girts = m.groups[grp::kTowerGirts];
     Group &braces = m.groups[grp::kTowerBraces];
     for (int i = 0; i < 4; ++i) {
-        Vec3 c = Corner(i, 0), h = {kSize.leg_half, 0, kSize.leg_half};
-        AddAxisBox(legs, Vec3{c.x - h.x, kSize.footing_top, c.z - h.z},
+        Vec3 c = cornerAt(i, 0), h = {kSize.leg_half, 0, kSize.leg_half};
+        addAxisBox(legs, Vec3{c.x - h.x, kSize.footing_top, c.z - h.z},
                    Vec3{c.x + h.x, kSize.roof_top, c.z + h.z});
     }
     for (int face = 0; face < 4; ++face) {
         int a = face, b = (face + 1) % 4;
-        Vec3 mid = (Corner(a, 0) + Corner(b, 0)) * 0.5;
-        Vec3 outward = Unit(mid - Centre(0));
+        Vec3 mid = (cornerAt(a, 0) + cornerAt(b, 0)) * 0.5;
+        Vec3 outward = unitOf(mid - centreAt(0));
         for (int k = 0; k < kSize.bays; ++k) {
-            double y0 = BayHeight(k), y1 = BayHeight(k + 1);
+            double y0 = bayHeight(k), y1 = bayHeight(k + 1);
             if (k > 0)
-                AddMember(girts, Corner(a, y0), Corner(b, y0), kSize.member_half_normal,
+                addMember(girts, cornerAt(a, y0), cornerAt(b, y0), kSize.member_half_normal,
                           kSize.member_half_in_face, outward);
-            AddMember(braces, Corner(a, y0), Corner(b, y1), kSize.member_half_normal,
+            addMember(braces, cornerAt(a, y0), cornerAt(b, y1), kSize.member_half_normal,
                       kSize.member_half_in_face, outward);
-            AddMember(braces, Corner(b, y0), Corner(a, y1), kSize.member_half_normal,
+            addMember(braces, cornerAt(b, y0), cornerAt(a, y1), kSize.member_half_normal,
                       kSize.member_half_in_face, outward);
         }
     }
     for (double y : kSize.platform_heights)
-        AddBox(m.groups[grp::kTowerPlatforms],
-               PlanSlab(y - kSize.platform_half_thickness, y + kSize.platform_half_thickness,
+        addBox(m.groups[grp::kTowerPlatforms],
+               planSlab(y - kSize.platform_half_thickness, y + kSize.platform_half_thickness,
                         kSize.platform_half_side));
-    double roof_half = Length(Corner(2, 0) - Corner(1, 0)) * 0.5;
-    AddBox(m.groups[grp::kTowerRoof], PlanSlab(kSize.roof_bottom, kSize.roof_top, roof_half));
-    AddBox(m.groups[grp::kTowerFooting],
-           PlanSlab(kSize.footing_bottom, kSize.footing_top, kSize.footing_half_side));
+    double roof_half = lengthOf(cornerAt(2, 0) - cornerAt(1, 0)) * 0.5;
+    addBox(m.groups[grp::kTowerRoof], planSlab(kSize.roof_bottom, kSize.roof_top, roof_half));
+    addBox(m.groups[grp::kTowerFooting],
+           planSlab(kSize.footing_bottom, kSize.footing_top, kSize.footing_half_side));
     for (const Vec3 &b : pt::kBeacon)
-        AddAxisBox(m.groups[grp::kBeaconLamps],
+        addAxisBox(m.groups[grp::kBeaconLamps],
                    Vec3{b.x - kSize.beacon_half, kSize.roof_top, b.z - kSize.beacon_half},
                    Vec3{b.x + kSize.beacon_half, kSize.beacon_top, b.z + kSize.beacon_half});
 }

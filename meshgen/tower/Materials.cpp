@@ -3,7 +3,7 @@
 namespace towermesh
 {
 
-std::vector<Material> TowerMaterials()
+std::vector<Material> towerMaterials()
 {
     // name, diffuse rgb, specular power, emissive rgb; ambient follows diffuse.
     struct Row {

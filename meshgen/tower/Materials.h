@@ -20,7 +20,7 @@ enum Finish : int {
     kLampWhite,
 };
 
-std::vector<Material> TowerMaterials();
+std::vector<Material> towerMaterials();
 
 } // namespace towermesh
 

@@ -32,76 +32,76 @@ struct QdaSize {
 };
 constexpr QdaSize kSize;
 
-void BuildBoom(Mesh &m)
+void buildBoom(Mesh &m)
 {
     const QdaSize &s = kSize;
     const QdaLevel &l = kQdaLevel;
     Vec3 rail_back = {0, l.mid, s.rail_back_z};
-    AddMember(m.groups[grp::kQdaRail], {0, l.mid, s.rail_front_z}, rail_back, s.rail_half_height,
+    addMember(m.groups[grp::kQdaRail], {0, l.mid, s.rail_front_z}, rail_back, s.rail_half_height,
               s.rail_half_width, {0, 1, 0});
     Group &boom = m.groups[grp::kQdaBoom];
-    Vec3 elbow = AtHeight(s.elbow, l.mid), pivot = AtHeight(pt::kQdaPivot, l.mid);
-    AddMember(boom, rail_back, elbow, s.boom_half_height, s.boom_half_width, {0, 1, 0});
-    AddMember(boom, elbow, pivot + Unit(elbow - pivot) * s.boom_root, s.boom_half_height,
+    Vec3 elbow = atHeight(s.elbow, l.mid), pivot = atHeight(pt::kQdaPivot, l.mid);
+    addMember(boom, rail_back, elbow, s.boom_half_height, s.boom_half_width, {0, 1, 0});
+    addMember(boom, elbow, pivot + unitOf(elbow - pivot) * s.boom_root, s.boom_half_height,
               s.boom_half_width, {0, 1, 0});
-    AddCylinder(boom, AtHeight(elbow, l.mid - s.boom_half_height),
-                AtHeight(elbow, l.mid + s.boom_half_height), s.elbow_radius);
-    AddCylinder(m.groups[grp::kQdaKnuckle], AtHeight(pivot, l.bottom), AtHeight(pivot, l.top),
+    addCylinder(boom, atHeight(elbow, l.mid - s.boom_half_height),
+                atHeight(elbow, l.mid + s.boom_half_height), s.elbow_radius);
+    addCylinder(m.groups[grp::kQdaKnuckle], atHeight(pivot, l.bottom), atHeight(pivot, l.top),
                 s.knuckle_radius, 20);
     Group &lever = m.groups[grp::kQdaLever];
     double ly = (l.lever_bottom + l.lever_top) * 0.5, lh = (l.lever_top - l.lever_bottom) * 0.5;
-    Vec3 anchor = AtHeight(pt::kQdaRamAnchor, ly);
-    AddMember(lever, AtHeight(pivot, ly) + Unit(anchor - AtHeight(pivot, ly)) * s.lever_root,
+    Vec3 anchor = atHeight(pt::kQdaRamAnchor, ly);
+    addMember(lever, atHeight(pivot, ly) + unitOf(anchor - atHeight(pivot, ly)) * s.lever_root,
               anchor, lh, s.lever_half_width, {0, 1, 0});
-    AddCylinder(lever, AtHeight(anchor, s.anchor_pin_bottom), AtHeight(anchor, l.lever_top),
+    addCylinder(lever, atHeight(anchor, s.anchor_pin_bottom), atHeight(anchor, l.lever_top),
                 s.anchor_pin_radius);
 }
 
-void BuildHead(Mesh &m)
+void buildHead(Mesh &m)
 {
     const QdaSize &s = kSize;
     const QdaLevel &l = kQdaLevel;
     Group &head = m.groups[grp::kQdaHead];
-    AddClevisPlates(head, s.head_half_width, s.head_back_z, s.head_front_z);
-    for (Vec3 q : {pt::kClawLinkBPivot, pt::Mirror(pt::kClawLinkBPivot)})
-        AddCylinder(head, AtHeight(q, l.lower_plate_top), AtHeight(q, l.upper_plate_bottom),
+    addClevisPlates(head, s.head_half_width, s.head_back_z, s.head_front_z);
+    for (Vec3 q : {pt::kClawLinkBPivot, pt::mirrorX(pt::kClawLinkBPivot)})
+        addCylinder(head, atHeight(q, l.lower_plate_top), atHeight(q, l.upper_plate_bottom),
                     s.pin_radius);
-    AddAxisBox(m.groups[grp::kQdaHood], {-s.hood_half_width, s.hood_bottom, s.head_front_z},
+    addAxisBox(m.groups[grp::kQdaHood], {-s.hood_half_width, s.hood_bottom, s.head_front_z},
                {s.hood_half_width, s.hood_top, s.hood_front_z});
-    AddAxisBox(m.groups[grp::kQdaUmbilicalPlate],
+    addAxisBox(m.groups[grp::kQdaUmbilicalPlate],
                {-s.plate_half_width, s.plate_bottom, s.hood_front_z},
                {s.plate_half_width, s.plate_top, s.plate_front_z});
 }
 
-void BuildHinge(Mesh &m)
+void buildHinge(Mesh &m)
 {
     const QdaSize &s = kSize;
     const QdaLevel &l = kQdaLevel;
     Group &hinge = m.groups[grp::kQdaHinge];
     // The tower's back-right face runs from the back corner to the +x corner.
-    Vec3 along = Unit(pt::kBeacon[2] - pt::kBeacon[3]);
+    Vec3 along = unitOf(pt::kBeacon[2] - pt::kBeacon[3]);
     Vec3 centre = (pt::kBeacon[0] + pt::kBeacon[2]) * 0.5;
-    Vec3 into_tower = Unit(Cross(along, {0, 1, 0}));
-    if (Dot(into_tower, centre - pt::kQdaPivot) < 0)
+    Vec3 into_tower = unitOf(cross(along, {0, 1, 0}));
+    if (dot(into_tower, centre - pt::kQdaPivot) < 0)
         into_tower = -into_tower;
     for (double sign : {-1.0, 1.0}) {
         double y_near = sign < 0 ? l.bottom : l.top, y_far = y_near + sign * s.post_length;
-        AddCylinder(hinge, AtHeight(pt::kQdaPivot, y_near), AtHeight(pt::kQdaPivot, y_far),
+        addCylinder(hinge, atHeight(pt::kQdaPivot, y_near), atHeight(pt::kQdaPivot, y_far),
                     s.post_radius);
         double yb = (y_near + y_far) * 0.5 + sign * 0.15;
-        Vec3 root = AtHeight(pt::kQdaPivot, yb);
-        AddMember(hinge, root, root + into_tower * s.face_reach, s.bracket_half, s.bracket_half,
+        Vec3 root = atHeight(pt::kQdaPivot, yb);
+        addMember(hinge, root, root + into_tower * s.face_reach, s.bracket_half, s.bracket_half,
                   {0, 1, 0});
     }
 }
 
 } // namespace
 
-void BuildQda(Mesh &m)
+void buildQda(Mesh &m)
 {
-    BuildBoom(m);
-    BuildHead(m);
-    BuildHinge(m);
+    buildBoom(m);
+    buildHead(m);
+    buildHinge(m);
 }
 
 } // namespace towermesh

@@ -23,12 +23,12 @@ struct QdaLevel {
 constexpr QdaLevel kQdaLevel;
 
 // The upper and lower clevis plates of a part on the QDA, between which the links turn.
-inline void AddClevisPlates(Group &g, double half_width, double back_z, double front_z)
+inline void addClevisPlates(Group &g, double half_width, double back_z, double front_z)
 {
     const QdaLevel &l = kQdaLevel;
-    AddAxisBox(g, {-half_width, l.lower_plate_bottom, back_z},
+    addAxisBox(g, {-half_width, l.lower_plate_bottom, back_z},
                {half_width, l.lower_plate_top, front_z});
-    AddAxisBox(g, {-half_width, l.upper_plate_bottom, back_z},
+    addAxisBox(g, {-half_width, l.upper_plate_bottom, back_z},
                {half_width, l.upper_plate_top, front_z});
 }
 

@@ -29,32 +29,32 @@ constexpr MateSize kSize;
 
 } // namespace
 
-void BuildQdaMate(Mesh &m)
+void buildQdaMate(Mesh &m)
 {
     const MateSize &s = kSize;
     double table = pt::kMountPoint.y;
-    AddAxisBox(m.groups[grp::kQdaMateHousing], {-s.housing_half_width, table, s.housing_back_z},
+    addAxisBox(m.groups[grp::kQdaMateHousing], {-s.housing_half_width, table, s.housing_back_z},
                {s.housing_half_width, s.housing_top, s.housing_front_z});
-    AddAxisBox(m.groups[grp::kQdaMateCarrier],
+    addAxisBox(m.groups[grp::kQdaMateCarrier],
                {-s.carrier_half_width, s.housing_top, s.carrier_back_z},
                {s.carrier_half_width, s.carrier_top, s.carrier_front_z});
-    AddAxisBox(m.groups[grp::kQdaMatePlate],
+    addAxisBox(m.groups[grp::kQdaMatePlate],
                {-s.plate_half_width, s.plate_bottom, s.carrier_front_z},
                {s.plate_half_width, s.plate_top, s.plate_front_z});
     double hose_y = s.carrier_top + s.hose_radius;
     for (double side : {-1.0, 1.0})
-        AddCylinder(m.groups[grp::kQdaMateHoses], {side * s.hose_x, hose_y, s.hose_back_z},
+        addCylinder(m.groups[grp::kQdaMateHoses], {side * s.hose_x, hose_y, s.hose_back_z},
                     {side * s.hose_x, hose_y, s.hose_front_z}, s.hose_radius, 10);
 
     Vec3 hinge = pt::kQdaMateTiltRef;
     Group &lid = m.groups[grp::kQdaMateLid];
-    AddCylinder(lid, {-s.lid_half_width, hinge.y, hinge.z}, {s.lid_half_width, hinge.y, hinge.z},
+    addCylinder(lid, {-s.lid_half_width, hinge.y, hinge.z}, {s.lid_half_width, hinge.y, hinge.z},
                 s.barrel_radius);
-    AddAxisBox(lid, {-s.lid_half_width, hinge.y - s.lid_below, hinge.z},
+    addAxisBox(lid, {-s.lid_half_width, hinge.y - s.lid_below, hinge.z},
                {s.lid_half_width, hinge.y + s.lid_above, s.lid_front_z});
     for (double side : {-1.0, 1.0}) {
         double x0 = side * s.post_inner, x1 = side * s.post_outer;
-        AddAxisBox(m.groups[grp::kQdaMateLidPosts],
+        addAxisBox(m.groups[grp::kQdaMateLidPosts],
                    {std::min(x0, x1), s.housing_top, hinge.z - s.post_half_depth},
                    {std::max(x0, x1), s.post_top, hinge.z + s.post_half_depth});
     }

@@ -36,61 +36,61 @@ constexpr SiteSize kSize;
 // The floodlights aim back at the tower and 30 degrees up.
 constexpr Vec3 kFloodlightAim[2] = {{-0.612, 0.5, -0.612}, {0.612, 0.5, 0.612}};
 
-void BuildPadAndTrench(Mesh &m)
+void buildPadAndTrench(Mesh &m)
 {
     const SiteSize &s = kSize;
     Group &pad = m.groups[grp::kPad];
     double w = s.trench_half_width;
-    AddAxisBox(pad, {s.pad_min_x, s.pad_bottom, s.pad_min_z}, {-w, s.pad_top, s.pad_max_z});
-    AddAxisBox(pad, {w, s.pad_bottom, s.pad_min_z}, {s.pad_max_x, s.pad_top, s.pad_max_z});
-    AddAxisBox(pad, {-w, s.pad_bottom, s.pad_min_z}, {w, s.pad_top, s.trench_back_z});
-    AddAxisBox(pad, {-w, s.pad_bottom, s.trench_end_z}, {w, s.pad_top, s.pad_max_z});
+    addAxisBox(pad, {s.pad_min_x, s.pad_bottom, s.pad_min_z}, {-w, s.pad_top, s.pad_max_z});
+    addAxisBox(pad, {w, s.pad_bottom, s.pad_min_z}, {s.pad_max_x, s.pad_top, s.pad_max_z});
+    addAxisBox(pad, {-w, s.pad_bottom, s.pad_min_z}, {w, s.pad_top, s.trench_back_z});
+    addAxisBox(pad, {-w, s.pad_bottom, s.trench_end_z}, {w, s.pad_top, s.pad_max_z});
 
     Group &trench = m.groups[grp::kFlameTrench];
     double ww = w + s.trench_wall;
-    AddAxisBox(trench, {-ww, s.trench_floor, s.trench_back_z}, {-w, s.pad_bottom, s.trench_end_z});
-    AddAxisBox(trench, {w, s.trench_floor, s.trench_back_z}, {ww, s.pad_bottom, s.trench_end_z});
-    AddAxisBox(trench, {-ww, s.trench_floor, s.trench_back_z - s.trench_wall},
+    addAxisBox(trench, {-ww, s.trench_floor, s.trench_back_z}, {-w, s.pad_bottom, s.trench_end_z});
+    addAxisBox(trench, {w, s.trench_floor, s.trench_back_z}, {ww, s.pad_bottom, s.trench_end_z});
+    addAxisBox(trench, {-ww, s.trench_floor, s.trench_back_z - s.trench_wall},
                {ww, s.pad_bottom, s.trench_back_z});
-    AddAxisBox(trench, {-w, s.trench_floor - s.trench_floor_thickness, s.trench_back_z},
+    addAxisBox(trench, {-w, s.trench_floor - s.trench_floor_thickness, s.trench_back_z},
                {w, s.trench_floor, s.ramp_start_z});
     double t = s.trench_floor_thickness * 0.5;
-    AddMember(trench, {0, s.trench_floor - t, s.ramp_start_z},
+    addMember(trench, {0, s.trench_floor - t, s.ramp_start_z},
               {0, s.pad_bottom - t, s.trench_end_z}, w, t, {1, 0, 0});
 }
 
-void BuildMount(Mesh &m)
+void buildMount(Mesh &m)
 {
     const SiteSize &s = kSize;
     double table_top = pt::kMountPoint.y, table_bottom = table_top - s.table_thickness;
-    AddRing(m.groups[grp::kMountTable], pt::kMountPoint, s.table_inner, s.table_outer, table_bottom,
+    addRing(m.groups[grp::kMountTable], pt::kMountPoint, s.table_inner, s.table_outer, table_bottom,
             table_top);
     for (int k = 0; k < s.legs; ++k) {
         double a = 2 * kPi * (k + 0.5) / s.legs; // legs clear of the trench and of -z
         Vec3 foot = {s.leg_circle * std::sin(a), s.pad_top, s.leg_circle * std::cos(a)};
-        AddCylinder(m.groups[grp::kMountLegs], foot, {foot.x, table_bottom, foot.z}, s.leg_radius);
+        addCylinder(m.groups[grp::kMountLegs], foot, {foot.x, table_bottom, foot.z}, s.leg_radius);
     }
 }
 
-void BuildFloodlights(Mesh &m)
+void buildFloodlights(Mesh &m)
 {
     const SiteSize &s = kSize;
     for (int i = 0; i < 2; ++i) {
-        Vec3 lamp = pt::kFloodlight[i], aim = Unit(kFloodlightAim[i]);
-        AddCylinder(m.groups[grp::kFloodlightMasts], {lamp.x, s.pad_bottom, lamp.z},
+        Vec3 lamp = pt::kFloodlight[i], aim = unitOf(kFloodlightAim[i]);
+        addCylinder(m.groups[grp::kFloodlightMasts], {lamp.x, s.pad_bottom, lamp.z},
                     {lamp.x, lamp.y - s.lamp_half, lamp.z}, s.mast_radius);
-        AddMember(m.groups[grp::kFloodlightLamps], lamp - aim * s.lamp_half_depth,
+        addMember(m.groups[grp::kFloodlightLamps], lamp - aim * s.lamp_half_depth,
                   lamp + aim * s.lamp_half_depth, s.lamp_half, s.lamp_half, {0, 1, 0});
     }
 }
 
 } // namespace
 
-void BuildSite(Mesh &m)
+void buildSite(Mesh &m)
 {
-    BuildPadAndTrench(m);
-    BuildMount(m);
-    BuildFloodlights(m);
+    buildPadAndTrench(m);
+    buildMount(m);
+    buildFloodlights(m);
 }
 
 } // namespace towermesh

@@ -69,22 +69,22 @@ static_assert(sizeof kGroups / sizeof kGroups[0] == grp::kCount, "one row per gr
 
 } // namespace
 
-Mesh BuildTowerMesh()
+Mesh buildTowerMesh()
 {
     Mesh m;
-    m.materials = TowerMaterials();
+    m.materials = towerMaterials();
     m.groups.resize(grp::kCount);
     for (const GroupRow &row : kGroups) {
         m.groups[row.group].label = row.label;
         m.groups[row.group].material = row.finish;
     }
-    BuildLattice(m);
-    BuildSite(m);
-    BuildCatchAssembly(m);
-    BuildQda(m);
-    BuildClawLinkage(m);
-    BuildDriveCylinder(m);
-    BuildQdaMate(m);
+    buildLattice(m);
+    buildSite(m);
+    buildCatchAssembly(m);
+    buildQda(m);
+    buildClawLinkage(m);
+    buildDriveCylinder(m);
+    buildQdaMate(m);
     return m;
 }
 

@@ -7,7 +7,7 @@
 namespace towermesh
 {
 
-Mesh BuildTowerMesh();
+Mesh buildTowerMesh();
 
 } // namespace towermesh
 

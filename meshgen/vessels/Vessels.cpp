@@ -40,7 +40,7 @@ constexpr LegSize kLegs = {-28, -35, 4.0, 0.25};
 
 enum VesselFinish : int { kWhite = 1, kDark, kEngine };
 
-Mesh NewVesselMesh(int groups)
+Mesh newVesselMesh(int groups)
 {
     Mesh m;
     m.groups.resize(static_cast<std::size_t>(groups));
@@ -63,7 +63,7 @@ Mesh NewVesselMesh(int groups)
     return m;
 }
 
-void BuildStack(Mesh &m, const StackSize &s)
+void buildStack(Mesh &m, const StackSize &s)
 {
     const char *labels[] = {"hull", "band", "nose", "engines"};
     const int finishes[] = {kWhite, kDark, kWhite, kEngine};
@@ -71,36 +71,36 @@ void BuildStack(Mesh &m, const StackSize &s)
         m.groups[static_cast<std::size_t>(i)].label = labels[i];
         m.groups[static_cast<std::size_t>(i)].material = finishes[i];
     }
-    AddCylinder(m.groups[0], {0, 0, s.tail_z}, {0, 0, s.band_z0}, s.radius, 32);
-    AddCylinder(m.groups[0], {0, 0, s.band_z1}, {0, 0, s.nose_z0}, s.radius, 32);
-    AddCylinder(m.groups[1], {0, 0, s.band_z0}, {0, 0, s.band_z1}, s.radius, 32);
-    AddFrustum(m.groups[2], {0, 0, s.nose_z0}, {0, 0, s.nose_z}, s.radius, s.nose_tip_radius, 32);
+    addCylinder(m.groups[0], {0, 0, s.tail_z}, {0, 0, s.band_z0}, s.radius, 32);
+    addCylinder(m.groups[0], {0, 0, s.band_z1}, {0, 0, s.nose_z0}, s.radius, 32);
+    addCylinder(m.groups[1], {0, 0, s.band_z0}, {0, 0, s.band_z1}, s.radius, 32);
+    addFrustum(m.groups[2], {0, 0, s.nose_z0}, {0, 0, s.nose_z}, s.radius, s.nose_tip_radius, 32);
     for (int k = 0; k < s.bells; ++k) {
         double a = 2 * kPi * k / s.bells;
         Vec3 top = {s.bell_circle * std::cos(a), s.bell_circle * std::sin(a), s.tail_z};
-        AddFrustum(m.groups[3], top, top + Vec3{0, 0, -s.bell_length}, s.bell_radius * 0.4,
+        addFrustum(m.groups[3], top, top + Vec3{0, 0, -s.bell_length}, s.bell_radius * 0.4,
                    s.bell_radius, 12);
     }
 }
 
 } // namespace
 
-Mesh BuildLauncherMesh()
+Mesh buildLauncherMesh()
 {
-    Mesh m = NewVesselMesh(4);
-    BuildStack(m, kLauncher);
+    Mesh m = newVesselMesh(4);
+    buildStack(m, kLauncher);
     return m;
 }
 
-Mesh BuildReturnerMesh()
+Mesh buildReturnerMesh()
 {
-    Mesh m = NewVesselMesh(6);
-    BuildStack(m, kReturner);
+    Mesh m = newVesselMesh(6);
+    buildStack(m, kReturner);
     Group &pins = m.groups[4];
     pins.label = "grapple_pins";
     pins.material = kDark;
     for (double side : {-1.0, 1.0})
-        AddAxisBox(
+        addAxisBox(
             pins, {side > 0 ? kPins.inner : -kPins.outer, -kPins.half_width, kPins.z},
             {side > 0 ? kPins.outer : -kPins.inner, kPins.half_width, kPins.z + kPins.height});
     Group &legs = m.groups[5];
@@ -109,7 +109,7 @@ Mesh BuildReturnerMesh()
     for (int k = 0; k < 4; ++k) {
         double a = kPi / 4 + kPi / 2 * k;
         Vec3 dir = {std::cos(a), std::sin(a), 0};
-        AddMember(legs, dir * (kReturner.radius * 0.9) + Vec3{0, 0, kLegs.top_z},
+        addMember(legs, dir * (kReturner.radius * 0.9) + Vec3{0, 0, kLegs.top_z},
                   dir * kLegs.foot_radius + Vec3{0, 0, kLegs.foot_z}, kLegs.half, kLegs.half,
                   {0, 0, 1});
     }

@@ -9,8 +9,8 @@
 namespace towermesh
 {
 
-Mesh BuildLauncherMesh();
-Mesh BuildReturnerMesh();
+Mesh buildLauncherMesh();
+Mesh buildReturnerMesh();
 
 } // namespace towermesh
 

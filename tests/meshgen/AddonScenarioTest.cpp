@@ -19,7 +19,7 @@ namespace
 
 constexpr double kClearance_m = 0.05;
 
-std::string AddonFile(const std::string &relative)
+std::string addonFile(const std::string &relative)
 {
     std::ifstream in(std::string(VARDON_ADDON_DIR) + "/" + relative, std::ios::binary);
     std::ostringstream text;
@@ -34,12 +34,12 @@ protected:
     {
         for (const char *mesh : {"vardon", "vardon_launcher", "vardon_returner"})
             folder.write(std::string("Meshes/quellin/") + mesh + ".msh",
-                         meshprobe::GeneratedMeshText(mesh));
+                         meshprobe::generatedMeshText(mesh));
         for (const char *cls : {"VardonLauncher", "VardonReturner"})
-            folder.WriteClassText(cls, AddonFile(std::string("Config/Vessels/") + cls + ".cfg"));
+            folder.WriteClassText(cls, addonFile(std::string("Config/Vessels/") + cls + ".cfg"));
     }
 
-    void Load(const std::string &file)
+    void load(const std::string &file)
     {
         std::string error;
         ASSERT_TRUE(
@@ -47,7 +47,7 @@ protected:
             << error;
     }
 
-    OBJHANDLE Find(const char *name)
+    OBJHANDLE findVessel(const char *name)
     {
         OBJHANDLE h = sim->vesselByName(name);
         EXPECT_NE(h, nullptr) << name;
@@ -55,7 +55,7 @@ protected:
     }
 
     // The vessel's position in the tower's frame.
-    VECTOR3 InTower(OBJHANDLE tower, OBJHANDLE other)
+    VECTOR3 inTower(OBJHANDLE tower, OBJHANDLE other)
     {
         VECTOR3 g, local;
         sim->vesselInterface(other)->GetGlobalPos(g);
@@ -64,36 +64,36 @@ protected:
     }
 
     // No part of the other vessel inside the tower's parts, nor the other way round.
-    void ExpectClear(OBJHANDLE tower, OBJHANDLE other)
+    void expectClear(OBJHANDLE tower, OBJHANDLE other)
     {
         standin::Mesh mine, theirs;
         ASSERT_TRUE(standin::animatedMesh(*sim, tower, 0, mine));
-        ASSERT_TRUE(towerrender::MeshInFrameOf(*sim, other, tower, theirs));
+        ASSERT_TRUE(towerrender::meshInFrameOf(*sim, other, tower, theirs));
         std::vector<meshprobe::Solid> tower_solids, vessel_solids;
         std::vector<meshprobe::Vec3> tower_points, vessel_points;
         meshprobe::Box reach;
         for (const standin::MeshGroup &g : theirs.groups) {
-            for (meshprobe::Solid &s : meshprobe::Solids(g))
+            for (meshprobe::Solid &s : meshprobe::solidsOf(g))
                 vessel_solids.push_back(std::move(s));
-            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g)) {
+            for (meshprobe::Vec3 p : meshprobe::surfacePoints(g)) {
                 vessel_points.push_back(p);
-                reach.Add(p);
+                reach.add(p);
             }
         }
         for (const standin::MeshGroup &g : mine.groups) {
-            if (!meshprobe::Bounds(g).Overlaps(reach))
+            if (!meshprobe::boundsOf(g).overlaps(reach))
                 continue;
-            for (meshprobe::Solid &s : meshprobe::Solids(g))
+            for (meshprobe::Solid &s : meshprobe::solidsOf(g))
                 tower_solids.push_back(std::move(s));
-            for (meshprobe::Vec3 p : meshprobe::SurfacePoints(g))
-                if (reach.Contains(p))
+            for (meshprobe::Vec3 p : meshprobe::surfacePoints(g))
+                if (reach.contains(p))
                     tower_points.push_back(p);
         }
-        EXPECT_LT(meshprobe::Deepest(vessel_points, tower_solids).depth, kClearance_m);
-        EXPECT_LT(meshprobe::Deepest(tower_points, vessel_solids).depth, kClearance_m);
+        EXPECT_LT(meshprobe::deepest(vessel_points, tower_solids).depth, kClearance_m);
+        EXPECT_LT(meshprobe::deepest(tower_points, vessel_solids).depth, kClearance_m);
     }
 
-    bool LightsOn(OBJHANDLE tower)
+    bool lightsOn(OBJHANDLE tower)
     {
         std::vector<standin::SpotLightInfo> lights = standin::spotLights(*sim, tower);
         return lights.size() == 2 && lights[0].active && lights[1].active;
@@ -102,24 +102,24 @@ protected:
 
 TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
 {
-    Load("Launch only.scn");
-    OBJHANDLE tower = Find("Vardon"), booster = Find("Booster");
+    load("Launch only.scn");
+    OBJHANDLE tower = findVessel("Vardon"), booster = findVessel("Booster");
     ASSERT_TRUE(tower && booster);
     Step(0.1);
     EXPECT_EQ(Tower(tower).launch_status, 1);
-    VECTOR3 p = InTower(tower, booster);
+    VECTOR3 p = inTower(tower, booster);
     EXPECT_NEAR(p.x, 0, 1e-3);
     EXPECT_NEAR(p.y, 21.7 + 50, 1e-3); // stands on the table, its centre 50 m up
     EXPECT_NEAR(p.z, 0, 1e-3);
-    EXPECT_FALSE(LightsOn(tower));
-    ExpectClear(tower, booster);
+    EXPECT_FALSE(lightsOn(tower));
+    expectClear(tower, booster);
     // The QDA draws back and swings away clear of it, the QDA mate withdraws, and back.
     sim->setFocus(tower);
     for (double seconds : {5.5, 10.5}) {
         ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_G), 1);
         for (double t = 0; t < seconds && !HasFailure(); t += 0.5) {
             Step(0.5);
-            ExpectClear(tower, booster);
+            expectClear(tower, booster);
         }
     }
     EXPECT_EQ(Tower(tower).qda_status, 0);
@@ -127,31 +127,31 @@ TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
     sim->setThrottle(booster, 1);
     Step(0.1, 20);
     EXPECT_EQ(Tower(tower).launch_status, 2);
-    EXPECT_GT(InTower(tower, booster).y, 21.7 + 50);
+    EXPECT_GT(inTower(tower, booster).y, 21.7 + 50);
 }
 
 TEST_F(AddonScenario, TwoTowersStandApartAndLightUpAtNight)
 {
-    Load("Two towers.scn");
-    OBJHANDLE a = Find("Vardon"), b = Find("Vardon-B"), booster = Find("Booster");
+    load("Two towers.scn");
+    OBJHANDLE a = findVessel("Vardon"), b = findVessel("Vardon-B"), booster = findVessel("Booster");
     ASSERT_TRUE(a && b && booster);
     Step(0.1);
-    EXPECT_TRUE(LightsOn(a));
-    EXPECT_TRUE(LightsOn(b));
+    EXPECT_TRUE(lightsOn(a));
+    EXPECT_TRUE(lightsOn(b));
     EXPECT_EQ(Tower(a).launch_status, 1);
     EXPECT_EQ(Tower(b).launch_status, 0);
-    VECTOR3 p = InTower(a, b);
+    VECTOR3 p = inTower(a, b);
     EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 1112, 15);
 }
 
 TEST_F(AddonScenario, CatchOnlyNamesTheReturnerFallingOverTheArms)
 {
-    Load("Catch only.scn");
-    OBJHANDLE tower = Find("Vardon"), returner = Find("Returner");
+    load("Catch only.scn");
+    OBJHANDLE tower = findVessel("Vardon"), returner = findVessel("Returner");
     ASSERT_TRUE(tower && returner);
     EXPECT_STREQ(Tower(tower).catch_target, "Returner");
     Step(0.1);
-    VECTOR3 p = InTower(tower, returner);
+    VECTOR3 p = inTower(tower, returner);
     EXPECT_GT(p.y, 1000);
     EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 100);
     sim->setFocus(tower);

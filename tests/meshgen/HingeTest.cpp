@@ -39,13 +39,13 @@ const HingeCase kHinges[] = {
     {"link b plus x eye at the knee", kClawLinkBPlusX, pt::kClawLinkKnee, kUp, 0.35},
     {"link b plus x eye at its pivot", kClawLinkBEyePlusX, pt::kClawLinkBPivot, kUp, 0.35},
     {"knee pin plus x", kClawKneePinPlusX, pt::kClawLinkKnee, kUp, 0.18},
-    {"link a minus x eye at its pivot", kClawLinkAMinusX, pt::Mirror(pt::kClawLinkAPivot), kUp,
+    {"link a minus x eye at its pivot", kClawLinkAMinusX, pt::mirrorX(pt::kClawLinkAPivot), kUp,
      0.35},
-    {"link a minus x eye at the knee", kClawLinkAMinusX, pt::Mirror(pt::kClawLinkKnee), kUp, 0.35},
-    {"link b minus x eye at the knee", kClawLinkBMinusX, pt::Mirror(pt::kClawLinkKnee), kUp, 0.35},
-    {"link b minus x eye at its pivot", kClawLinkBEyeMinusX, pt::Mirror(pt::kClawLinkBPivot), kUp,
+    {"link a minus x eye at the knee", kClawLinkAMinusX, pt::mirrorX(pt::kClawLinkKnee), kUp, 0.35},
+    {"link b minus x eye at the knee", kClawLinkBMinusX, pt::mirrorX(pt::kClawLinkKnee), kUp, 0.35},
+    {"link b minus x eye at its pivot", kClawLinkBEyeMinusX, pt::mirrorX(pt::kClawLinkBPivot), kUp,
      0.35},
-    {"knee pin minus x", kClawKneePinMinusX, pt::Mirror(pt::kClawLinkKnee), kUp, 0.18},
+    {"knee pin minus x", kClawKneePinMinusX, pt::mirrorX(pt::kClawLinkKnee), kUp, 0.18},
     {"drive cylinder trunnion at its base", kQdaRamBarrel, pt::kQdaRamBase, kUp, 0.2},
     {"rod end eye at the rest tip", kQdaRamRod, pt::kQdaRamTipRest, kUp, 0.3},
     {"lever pin at the rod anchor", kQdaLever, pt::kQdaRamAnchor, kUp, 0.15},
@@ -64,11 +64,11 @@ class Hinge : public ::testing::TestWithParam<HingeCase>
 TEST_P(Hinge, RoundPartIsCentredOnTheRigAxis)
 {
     const HingeCase &c = GetParam();
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
-    Rim rim = RimAbout(m.groups[c.group], c.point, c.axis, c.radius);
+    Rim rim = rimAbout(m.groups[c.group], c.point, c.axis, c.radius);
     ASSERT_GE(rim.vertices.size(), 16u) << "no round part there";
-    EXPECT_LT(DistanceFromLine(rim.centroid, c.point, c.axis), 1e-3);
+    EXPECT_LT(distanceFromLine(rim.centroid, c.point, c.axis), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(TowerMesh, Hinge, ::testing::ValuesIn(kHinges),

@@ -14,7 +14,7 @@
 namespace
 {
 
-std::string Manual()
+std::string manualText()
 {
     std::ifstream in(std::string(VARDON_ADDON_DIR) + "/Doc/vardon-manual.md");
     std::ostringstream text;
@@ -39,7 +39,7 @@ const KeyName kMainBlock[] = {
 class TowerManual : public vardon_test::TowerTest
 {
 protected:
-    TowerManual() : manual(Manual()) { tower = LoadTower(); }
+    TowerManual() : manual(manualText()) { tower = LoadTower(); }
     std::string manual;
     OBJHANDLE tower = nullptr;
 };
@@ -102,7 +102,7 @@ TEST_F(TowerManual, BothBoxesAreNamedAsTheTowerTitlesThem)
 
 TEST(Manual, EveryPictureItShowsIsDrawnByTheBuild)
 {
-    std::string manual = Manual();
+    std::string manual = manualText();
     std::regex picture(R"(!\[[^\]]*\]\(([^)]+)\))");
     int shown = 0;
     for (auto it = std::sregex_iterator(manual.begin(), manual.end(), picture);

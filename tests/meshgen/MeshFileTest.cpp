@@ -16,13 +16,13 @@ namespace
 using namespace meshprobe;
 using namespace towermesh::grp;
 namespace pt = towermesh::pt;
-using towermesh::Cross;
-using towermesh::Dot;
-using towermesh::Length;
+using towermesh::cross;
+using towermesh::dot;
+using towermesh::lengthOf;
 
 TEST(TowerMeshFile, EveryGroupReadsBackWithTrianglesAndAMaterial)
 {
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
     for (std::size_t g = 0; g < m.groups.size(); ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
@@ -35,11 +35,11 @@ TEST(TowerMeshFile, EveryGroupReadsBackWithTrianglesAndAMaterial)
 
 TEST(TowerMeshFile, NormalsAreUnitAndEveryTriangleFacesItsNormal)
 {
-    for (const standin::MeshGroup &g : GeneratedMesh().groups) {
+    for (const standin::MeshGroup &g : generatedMesh().groups) {
         SCOPED_TRACE(g.label);
         int bad_normals = 0, inward = 0;
         for (const standin::MeshVertex &v : g.vertices)
-            bad_normals += std::fabs(Length({v.normal.x, v.normal.y, v.normal.z}) - 1) > 1e-3;
+            bad_normals += std::fabs(lengthOf({v.normal.x, v.normal.y, v.normal.z}) - 1) > 1e-3;
         for (std::size_t t = 0; t + 2 < g.indices.size(); t += 3) {
             const standin::MeshVertex &a = g.vertices[g.indices[t]],
                                       &b = g.vertices[g.indices[t + 1]],
@@ -47,7 +47,7 @@ TEST(TowerMeshFile, NormalsAreUnitAndEveryTriangleFacesItsNormal)
             Vec3 n = {a.normal.x + b.normal.x + c.normal.x, a.normal.y + b.normal.y + c.normal.y,
                       a.normal.z + b.normal.z + c.normal.z};
             // Clockwise seen from the front in the simulator's left-handed frame.
-            inward += Dot(Cross(Pos(b) - Pos(a), Pos(c) - Pos(a)), n) <= 0;
+            inward += dot(cross(posOf(b) - posOf(a), posOf(c) - posOf(a)), n) <= 0;
         }
         EXPECT_EQ(bad_normals, 0);
         EXPECT_EQ(inward, 0);
@@ -81,7 +81,7 @@ TEST(TowerMeshFile, PartsHaveTheFinishOfTheirKind)
         {kFloodlightLamps, "lamp_white"},
         {kQdaRamRod, "polished_steel"},
     };
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
     for (const FinishCase &c : cases) {
         unsigned mat = m.groups[c.group].material;
@@ -126,12 +126,12 @@ TEST(TowerMeshFile, EachPartLiesInItsPlace)
         {kMountTable, {-11.1, 19.8, -11.1}, {11.1, pt::kMountPoint.y + 1e-6, 11.1}},
         {kFlameTrench, {-3.7, -21.0, -3.7}, {3.7, -0.4, 40.3}},
     };
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
     for (const PlaceCase &c : cases) {
-        Box have = Bounds(m.groups[c.group]);
+        Box have = boundsOf(m.groups[c.group]);
         Box want{c.min, c.max};
-        EXPECT_TRUE(want.Contains(have.min) && want.Contains(have.max))
+        EXPECT_TRUE(want.contains(have.min) && want.contains(have.max))
             << m.groups[c.group].label << " spans (" << have.min.x << ", " << have.min.y << ", "
             << have.min.z << ") to (" << have.max.x << ", " << have.max.y << ", " << have.max.z
             << ")";
@@ -140,34 +140,34 @@ TEST(TowerMeshFile, EachPartLiesInItsPlace)
 
 TEST(TowerMeshFile, HeightsMeetTheMountTheCatchPointAndTheCable)
 {
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
-    EXPECT_NEAR(Bounds(m.groups[kMountTable]).max.y, pt::kMountPoint.y, 1e-6);
-    EXPECT_NEAR(Bounds(m.groups[kArmLeft]).max.y, pt::kCatchHeightTop, 1e-6);
-    EXPECT_NEAR(Bounds(m.groups[kArmRight]).max.y, pt::kCatchHeightTop, 1e-6);
-    Box cable = Bounds(m.groups[kCarriageCable]), carriage = Bounds(m.groups[kCarriage]);
+    EXPECT_NEAR(boundsOf(m.groups[kMountTable]).max.y, pt::kMountPoint.y, 1e-6);
+    EXPECT_NEAR(boundsOf(m.groups[kArmLeft]).max.y, pt::kCatchHeightTop, 1e-6);
+    EXPECT_NEAR(boundsOf(m.groups[kArmRight]).max.y, pt::kCatchHeightTop, 1e-6);
+    Box cable = boundsOf(m.groups[kCarriageCable]), carriage = boundsOf(m.groups[kCarriage]);
     EXPECT_NEAR(cable.max.y, pt::kCableTop, 1e-6);
     EXPECT_NEAR(cable.min.y, carriage.max.y, 1e-6);
     // Stretched to the full factor, the cable reaches the carriage 100 m down.
     double length = cable.max.y - cable.min.y;
     EXPECT_NEAR(length * pt::kCableStretch, length + pt::kCarriageTravel, 1e-3);
     // The cable hangs from the cable head, which sits on the top of the rails.
-    EXPECT_NEAR(Bounds(m.groups[kCableHead]).min.y, pt::kCableTop, 1e-6);
+    EXPECT_NEAR(boundsOf(m.groups[kCableHead]).min.y, pt::kCableTop, 1e-6);
 }
 
 TEST(TowerMeshFile, EachBeaconSitsInALampOnATopCorner)
 {
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
-    std::vector<Solid> lamps = Solids(m.groups[kBeaconLamps]);
+    std::vector<Solid> lamps = solidsOf(m.groups[kBeaconLamps]);
     ASSERT_EQ(lamps.size(), 4u);
-    Box legs = Bounds(m.groups[kTowerLegs]);
+    Box legs = boundsOf(m.groups[kTowerLegs]);
     for (Vec3 b : pt::kBeacon) {
         int holding = 0;
         for (const Solid &s : lamps)
-            holding += Depth(s, b) > 0;
+            holding += depthInside(s, b) > 0;
         EXPECT_EQ(holding, 1) << "beacon at x " << b.x << " z " << b.z;
-        EXPECT_TRUE(legs.Contains({b.x, legs.max.y, b.z})) << "no leg under the beacon";
+        EXPECT_TRUE(legs.contains({b.x, legs.max.y, b.z})) << "no leg under the beacon";
     }
     EXPECT_NEAR(legs.max.y, 146, 1);
 }
@@ -176,15 +176,15 @@ TEST(TowerMeshFile, TheCatchPointAtRestLiesBetweenTheArms)
 {
     // Slew centred, reach 10 m: the catch point straight along +z from the pivot.
     Vec3 c = {pt::kArmPivot.x, pt::kCatchHeightTop, pt::kArmPivot.z + pt::kArmReachRest};
-    const standin::Mesh &m = GeneratedMesh();
+    const standin::Mesh &m = generatedMesh();
     ASSERT_GE(m.groups.size(), static_cast<std::size_t>(kCount));
-    Box left = Bounds(m.groups[kArmLeft]), right = Bounds(m.groups[kArmRight]);
+    Box left = boundsOf(m.groups[kArmLeft]), right = boundsOf(m.groups[kArmRight]);
     EXPECT_GT(c.z, right.min.z);
     EXPECT_LT(c.z, right.max.z);
     // Nothing of either arm at the catch point itself: the caught vessel hangs between them.
     for (unsigned g : {kArmLeft, kArmRight})
-        for (const Solid &s : Solids(m.groups[g]))
-            EXPECT_EQ(Depth(s, c), 0) << m.groups[g].label;
+        for (const Solid &s : solidsOf(m.groups[g]))
+            EXPECT_EQ(depthInside(s, c), 0) << m.groups[g].label;
     EXPECT_LT(left.min.x, c.x);
     EXPECT_GT(right.max.x, c.x);
 }

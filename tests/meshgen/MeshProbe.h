@@ -13,16 +13,16 @@ namespace meshprobe
 
 using towermesh::Vec3;
 
-Vec3 Pos(const standin::MeshVertex &v);
+Vec3 posOf(const standin::MeshVertex &v);
 
 struct Box {
     Vec3 min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
-    void Add(Vec3 p);
-    bool Contains(Vec3 p, double margin = 0) const;
-    bool Overlaps(const Box &o, double margin = 0) const;
+    void add(Vec3 p);
+    bool contains(Vec3 p, double margin = 0) const;
+    bool overlaps(const Box &o, double margin = 0) const;
 };
 
-Box Bounds(const standin::MeshGroup &g);
+Box boundsOf(const standin::MeshGroup &g);
 
 // The vertices of group g that lie at 'radius' from the line through 'point' along 'axis':
 // the rim of a round part (an eye, a hub, a pin) about that line. A part turning about the
@@ -31,31 +31,31 @@ struct Rim {
     std::vector<unsigned> vertices;
     Vec3 centroid;
 };
-Rim RimAbout(const standin::MeshGroup &g, Vec3 point, Vec3 axis, double radius);
+Rim rimAbout(const standin::MeshGroup &g, Vec3 point, Vec3 axis, double radius);
 // Distance of p from the line through 'point' along 'axis'.
-double DistanceFromLine(Vec3 p, Vec3 point, Vec3 axis);
+double distanceFromLine(Vec3 p, Vec3 point, Vec3 axis);
 // Centroid of the given vertices of g (as they stand in g).
-Vec3 Centroid(const standin::MeshGroup &g, const std::vector<unsigned> &vertices);
+Vec3 centroidOf(const standin::MeshGroup &g, const std::vector<unsigned> &vertices);
 
 // The closed solids a group is made of: triangles joined by shared edges.
 struct Solid {
     Box bounds;
     std::vector<Vec3> tri; // three corners per triangle
 };
-std::vector<Solid> Solids(const standin::MeshGroup &g);
+std::vector<Solid> solidsOf(const standin::MeshGroup &g);
 
 // How deep p lies inside the solid (0 when outside).
-double Depth(const Solid &s, Vec3 p);
+double depthInside(const Solid &s, Vec3 p);
 
 // Points that stand for a group's surface: its vertices, edge midpoints and triangle centres.
-std::vector<Vec3> SurfacePoints(const standin::MeshGroup &g);
+std::vector<Vec3> surfacePoints(const standin::MeshGroup &g);
 
 // The deepest that any surface point of 'points' lies inside any of 'solids', with where.
 struct Penetration {
     double depth = 0;
     Vec3 where;
 };
-Penetration Deepest(const std::vector<Vec3> &points, const std::vector<Solid> &solids);
+Penetration deepest(const std::vector<Vec3> &points, const std::vector<Solid> &solids);
 
 } // namespace meshprobe
 

@@ -39,88 +39,88 @@ class TowerMotion : public vardon_test::TowerTest
 protected:
     TowerMotion()
     {
-        folder.write("Meshes/quellin/vardon.msh", GeneratedMeshText());
+        folder.write("Meshes/quellin/vardon.msh", generatedMeshText());
         tower = CreateTower();
         sim->setFocus(tower);
-        const standin::Mesh &file = GeneratedMesh();
+        const standin::Mesh &file = generatedMesh();
         for (unsigned g = 0; g < file.groups.size(); ++g)
-            if (!IsMoving(g))
-                for (Solid &s : Solids(file.groups[g]))
+            if (!isMoving(g))
+                for (Solid &s : solidsOf(file.groups[g]))
                     static_solids.push_back({g, std::move(s)});
         for (unsigned g = 0; g < file.groups.size(); ++g)
-            if (!IsMoving(g))
-                static_points.push_back({g, SurfacePoints(file.groups[g])});
+            if (!isMoving(g))
+                static_points.push_back({g, surfacePoints(file.groups[g])});
         for (bool plus : {true, false}) {
-            Vec3 k = plus ? pt::kClawLinkKnee : pt::Mirror(pt::kClawLinkKnee);
+            Vec3 k = plus ? pt::kClawLinkKnee : pt::mirrorX(pt::kClawLinkKnee);
             Knee knee{plus ? kClawLinkAPlusX : kClawLinkAMinusX,
                       plus ? kClawLinkBPlusX : kClawLinkBMinusX,
                       {},
                       {}};
-            knee.eye_a = RimAbout(file.groups[knee.link_a], k, kUp, kEyeRadius).vertices;
-            knee.eye_b = RimAbout(file.groups[knee.link_b], k, kUp, kEyeRadius).vertices;
+            knee.eye_a = rimAbout(file.groups[knee.link_a], k, kUp, kEyeRadius).vertices;
+            knee.eye_b = rimAbout(file.groups[knee.link_b], k, kUp, kEyeRadius).vertices;
             knees.push_back(knee);
         }
         rod_eye =
-            RimAbout(file.groups[kQdaRamRod], pt::kQdaRamTipRest, kUp, kRodEyeRadius).vertices;
+            rimAbout(file.groups[kQdaRamRod], pt::kQdaRamTipRest, kUp, kRodEyeRadius).vertices;
         anchor_pin =
-            RimAbout(file.groups[kQdaLever], pt::kQdaRamAnchor, kUp, kAnchorPinRadius).vertices;
+            rimAbout(file.groups[kQdaLever], pt::kQdaRamAnchor, kUp, kAnchorPinRadius).vertices;
     }
 
     // Presses a key and flies the given time, checking the pose after every step.
-    void Drive(DWORD key, double seconds)
+    void drive(DWORD key, double seconds)
     {
         ASSERT_EQ(standin::tapKey(*sim, key), 1);
         for (double t = 0; t < seconds; t += kStep_s) {
             Step(kStep_s);
-            CheckPose();
+            checkPose();
             if (::testing::Test::HasFailure())
                 return;
         }
     }
 
-    void CheckPose()
+    void checkPose()
     {
         standin::Mesh now;
         ASSERT_TRUE(standin::animatedMesh(*sim, tower, 0, now));
         ASSERT_GE(now.groups.size(), static_cast<std::size_t>(kCount));
         std::string when = "at t = " + std::to_string(sim->simt()) + " s";
         for (unsigned g = 0; g < now.groups.size(); ++g) {
-            if (!IsMoving(g))
+            if (!isMoving(g))
                 continue;
             const standin::MeshGroup &moving = now.groups[g];
-            Box reach = Bounds(moving);
+            Box reach = boundsOf(moving);
             std::vector<Solid> near_static;
             for (const auto &[sg, s] : static_solids)
-                if (s.bounds.Overlaps(reach))
+                if (s.bounds.overlaps(reach))
                     near_static.push_back(s);
-            Penetration in_static = Deepest(SurfacePoints(moving), near_static);
+            Penetration in_static = deepest(surfacePoints(moving), near_static);
             EXPECT_LT(in_static.depth, kTolerance_m)
                 << moving.label << " sinks into the static structure at (" << in_static.where.x
                 << ", " << in_static.where.y << ", " << in_static.where.z << ") " << when;
-            std::vector<Solid> moving_solids = Solids(moving);
+            std::vector<Solid> moving_solids = solidsOf(moving);
             for (const auto &[sg, points] : static_points) {
                 std::vector<Vec3> close;
                 for (Vec3 p : points)
-                    if (reach.Contains(p))
+                    if (reach.contains(p))
                         close.push_back(p);
-                Penetration into = Deepest(close, moving_solids);
+                Penetration into = deepest(close, moving_solids);
                 EXPECT_LT(into.depth, kTolerance_m)
                     << now.groups[sg].label << " reaches into " << moving.label << " at ("
                     << into.where.x << ", " << into.where.y << ", " << into.where.z << ") " << when;
             }
         }
         for (const Knee &k : knees) {
-            Vec3 a = Centroid(now.groups[k.link_a], k.eye_a),
-                 b = Centroid(now.groups[k.link_b], k.eye_b);
-            EXPECT_LT(DistanceFromLine(a, b, kUp), kJoint_m)
+            Vec3 a = centroidOf(now.groups[k.link_a], k.eye_a),
+                 b = centroidOf(now.groups[k.link_b], k.eye_b);
+            EXPECT_LT(distanceFromLine(a, b, kUp), kJoint_m)
                 << now.groups[k.link_a].label << " and " << now.groups[k.link_b].label
                 << " part at the knee " << when;
         }
-        Vec3 rod = Centroid(now.groups[kQdaRamRod], rod_eye),
-             pin = Centroid(now.groups[kQdaLever], anchor_pin);
-        EXPECT_LT(DistanceFromLine(rod, pin, kUp), kRodLead_m) << "rod end off the lever " << when;
-        EXPECT_NEAR(Bounds(now.groups[kCarriageCable]).min.y, Bounds(now.groups[kCarriage]).max.y,
-                    1e-3)
+        Vec3 rod = centroidOf(now.groups[kQdaRamRod], rod_eye),
+             pin = centroidOf(now.groups[kQdaLever], anchor_pin);
+        EXPECT_LT(distanceFromLine(rod, pin, kUp), kRodLead_m) << "rod end off the lever " << when;
+        EXPECT_NEAR(boundsOf(now.groups[kCarriageCable]).min.y,
+                    boundsOf(now.groups[kCarriage]).max.y, 1e-3)
             << when;
         standin::VesselInfo info;
         ASSERT_TRUE(standin::vesselInfo(*sim, tower, info));
@@ -128,7 +128,7 @@ protected:
             if (a.id != "BST")
                 continue;
             for (unsigned arm : {kArmLeft, kArmRight})
-                EXPECT_NEAR(a.pos.y, Bounds(now.groups[arm]).max.y, 1e-3)
+                EXPECT_NEAR(a.pos.y, boundsOf(now.groups[arm]).max.y, 1e-3)
                     << "catch point off the top of " << now.groups[arm].label << " " << when;
         }
     }
@@ -144,7 +144,7 @@ TEST_F(TowerMotion, CatchArmsSlewOpenAndRideTheCarriageClearOfTheTower)
 {
     ASSERT_NE(tower, nullptr);
     Step(kStep_s);
-    CheckPose();
+    checkPose();
     struct Move {
         DWORD key;
         double seconds;
@@ -155,7 +155,7 @@ TEST_F(TowerMotion, CatchArmsSlewOpenAndRideTheCarriageClearOfTheTower)
                           {OAPI_KEY_6, 8.5},  {OAPI_KEY_4, 2.5}, {OAPI_KEY_5, 8.5},
                           {OAPI_KEY_2, 10.5}, {OAPI_KEY_6, 8.5}};
     for (const Move &m : moves) {
-        Drive(m.key, m.seconds);
+        drive(m.key, m.seconds);
         if (HasFailure())
             return;
     }
@@ -165,13 +165,13 @@ TEST_F(TowerMotion, QdaClawAndMateTravelClearWithTheLinksJoined)
 {
     ASSERT_NE(tower, nullptr);
     Step(kStep_s);
-    CheckPose();
+    checkPose();
     // Claw out with the QDA engaged, QDA away with the claw out, claw in with the QDA away,
     // QDA back with the claw in.
-    Drive(OAPI_KEY_J, 5.5);
-    Drive(OAPI_KEY_G, 5.5);
-    Drive(OAPI_KEY_J, 5.5);
-    Drive(OAPI_KEY_G, 10.5);
+    drive(OAPI_KEY_J, 5.5);
+    drive(OAPI_KEY_G, 5.5);
+    drive(OAPI_KEY_J, 5.5);
+    drive(OAPI_KEY_G, 10.5);
 }
 
 } // namespace

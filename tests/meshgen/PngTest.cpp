@@ -13,7 +13,7 @@ namespace
 
 using towerrender::Image;
 
-std::vector<std::uint8_t> DecodePng(const std::vector<std::uint8_t> &bytes, int &w, int &h)
+std::vector<std::uint8_t> decodePng(const std::vector<std::uint8_t> &bytes, int &w, int &h)
 {
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
@@ -50,7 +50,7 @@ TEST(Png, PicturesReadBackPixelForPixel)
         for (std::size_t i = 0; i < image.rgb.size(); ++i)
             image.rgb[i] = static_cast<std::uint8_t>(c.noise ? random() : (i / 7919) * 37 + i % 3);
         int w = 0, h = 0;
-        std::vector<std::uint8_t> back = DecodePng(towerrender::EncodePng(image), w, h);
+        std::vector<std::uint8_t> back = decodePng(towerrender::encodePng(image), w, h);
         EXPECT_EQ(w, c.width);
         EXPECT_EQ(h, c.height);
         EXPECT_TRUE(back == image.rgb);

@@ -15,7 +15,7 @@ using towerrender::Triangle;
 
 const towerrender::Camera kLookingDownZ = {{0, 0, -10}, {0, 0, 0}, {0, 1, 0}, 60};
 
-Triangle Facing(double z, towerrender::Rgb colour)
+Triangle facing(double z, towerrender::Rgb colour)
 {
     Triangle t;
     t.v[0] = {-5, -5, z};
@@ -25,18 +25,18 @@ Triangle Facing(double z, towerrender::Rgb colour)
     return t;
 }
 
-const std::uint8_t *Pixel(const Image &im, int x, int y)
+const std::uint8_t *pixel(const Image &im, int x, int y)
 {
     return &im.rgb[(static_cast<std::size_t>(y) * im.width + x) * 3];
 }
 
 TEST(Render, TheNearestTriangleShowsWhicheverComesFirst)
 {
-    Triangle red = Facing(0, {1, 0, 0}), blue = Facing(2, {0, 0, 1});
+    Triangle red = facing(0, {1, 0, 0}), blue = facing(2, {0, 0, 1});
     for (const std::vector<Triangle> &order :
          {std::vector<Triangle>{red, blue}, std::vector<Triangle>{blue, red}}) {
-        Image im = towerrender::Render(order, kLookingDownZ, 64, 48);
-        const std::uint8_t *centre = Pixel(im, 32, 24);
+        Image im = towerrender::render(order, kLookingDownZ, 64, 48);
+        const std::uint8_t *centre = pixel(im, 32, 24);
         EXPECT_GT(centre[0], 0);
         EXPECT_EQ(centre[2], 0);
     }
@@ -44,8 +44,8 @@ TEST(Render, TheNearestTriangleShowsWhicheverComesFirst)
 
 TEST(Render, WhatIsBehindTheEyeIsNotDrawnAndWhatCrossesItIsClipped)
 {
-    Image sky = towerrender::Render({}, kLookingDownZ, 64, 48);
-    Image behind = towerrender::Render({Facing(-20, {1, 0, 0})}, kLookingDownZ, 64, 48);
+    Image sky = towerrender::render({}, kLookingDownZ, 64, 48);
+    Image behind = towerrender::render({facing(-20, {1, 0, 0})}, kLookingDownZ, 64, 48);
     EXPECT_TRUE(behind.rgb == sky.rgb);
     // A floor from behind the eye to far in front of it: drawn below the horizon only.
     Triangle floor;
@@ -53,28 +53,28 @@ TEST(Render, WhatIsBehindTheEyeIsNotDrawnAndWhatCrossesItIsClipped)
     floor.v[1] = {0, -1, 60};
     floor.v[2] = {50, -1, -30};
     floor.colour = {0, 1, 0};
-    Image im = towerrender::Render({floor}, kLookingDownZ, 64, 48);
-    EXPECT_EQ(Pixel(im, 32, 2)[1], Pixel(sky, 32, 2)[1]);
-    EXPECT_EQ(Pixel(im, 32, 46)[0], 0);
-    EXPECT_GT(Pixel(im, 32, 46)[1], 0);
+    Image im = towerrender::render({floor}, kLookingDownZ, 64, 48);
+    EXPECT_EQ(pixel(im, 32, 2)[1], pixel(sky, 32, 2)[1]);
+    EXPECT_EQ(pixel(im, 32, 46)[0], 0);
+    EXPECT_GT(pixel(im, 32, 46)[1], 0);
 }
 
 TEST(Render, EveryViewShowsTheTower)
 {
-    std::vector<Triangle> ground, tower = towerrender::MeshTriangles(meshprobe::GeneratedMesh());
-    towerrender::AddGround(ground);
-    towerrender::AddGround(tower);
-    for (const towerrender::View &v : towerrender::TowerViews()) {
+    std::vector<Triangle> ground, tower = towerrender::meshTriangles(meshprobe::generatedMesh());
+    towerrender::addGround(ground);
+    towerrender::addGround(tower);
+    for (const towerrender::View &v : towerrender::towerViews()) {
         SCOPED_TRACE(v.name);
-        ASSERT_EQ(towerrender::FindView(v.name), &v);
-        Image bare = towerrender::Render(ground, v.camera, v.width / 4, v.height / 4);
-        Image full = towerrender::Render(tower, v.camera, v.width / 4, v.height / 4);
+        ASSERT_EQ(towerrender::findView(v.name), &v);
+        Image bare = towerrender::render(ground, v.camera, v.width / 4, v.height / 4);
+        Image full = towerrender::render(tower, v.camera, v.width / 4, v.height / 4);
         std::size_t differ = 0;
         for (std::size_t i = 0; i < bare.rgb.size(); i += 3)
             differ += bare.rgb[i] != full.rgb[i] || bare.rgb[i + 1] != full.rgb[i + 1];
         EXPECT_GT(differ, bare.rgb.size() / 3 / 50) << "the tower fills under 2 % of the view";
     }
-    EXPECT_EQ(towerrender::FindView("no such view"), nullptr);
+    EXPECT_EQ(towerrender::findView("no such view"), nullptr);
 }
 
 } // namespace

@@ -16,41 +16,41 @@ namespace
 {
 
 // Where the build wrote the add-on's mesh of this name.
-std::string MeshPath(const std::string &name)
+std::string meshPath(const std::string &name)
 {
     return std::string(VARDON_MESH_DIR) + "/" + name + ".msh";
 }
 
 } // namespace
 
-const standin::Mesh &GeneratedMesh()
+const standin::Mesh &generatedMesh()
 {
-    static const standin::Mesh mesh = GeneratedVesselMesh("vardon");
+    static const standin::Mesh mesh = generatedVesselMesh("vardon");
     return mesh;
 }
 
-std::string GeneratedMeshText()
+std::string generatedMeshText()
 {
-    return GeneratedMeshText("vardon");
+    return generatedMeshText("vardon");
 }
 
-std::string GeneratedMeshText(const std::string &name)
+std::string generatedMeshText(const std::string &name)
 {
-    std::ifstream in(MeshPath(name), std::ios::binary);
+    std::ifstream in(meshPath(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-standin::Mesh GeneratedVesselMesh(const std::string &name)
+standin::Mesh generatedVesselMesh(const std::string &name)
 {
     standin::Mesh m;
     std::string error;
-    EXPECT_TRUE(standin::readMesh(MeshPath(name), m, &error)) << error;
+    EXPECT_TRUE(standin::readMesh(meshPath(name), m, &error)) << error;
     return m;
 }
 
-bool IsMoving(unsigned group)
+bool isMoving(unsigned group)
 {
     static const unsigned moving[] = {
         kArmRight,

@@ -11,14 +11,14 @@ namespace meshprobe
 {
 
 // The tower mesh the build generated; the test fails when it cannot be read.
-const standin::Mesh &GeneratedMesh();
-std::string GeneratedMeshText();
+const standin::Mesh &generatedMesh();
+std::string generatedMeshText();
 // A generated mesh of the add-on by name: "vardon", "vardon_launcher", "vardon_returner".
-standin::Mesh GeneratedVesselMesh(const std::string &name);
-std::string GeneratedMeshText(const std::string &name);
+standin::Mesh generatedVesselMesh(const std::string &name);
+std::string generatedMeshText(const std::string &name);
 
 // True for a group that some animation of the tower moves.
-bool IsMoving(unsigned group);
+bool isMoving(unsigned group);
 
 } // namespace meshprobe
 

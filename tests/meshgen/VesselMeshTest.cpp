@@ -20,7 +20,7 @@ namespace grp = towermesh::grp;
 namespace pt = towermesh::pt;
 
 // The position of the attachment point 'id' in a class file of the add-on.
-Vec3 ClassPoint(const std::string &cls, const std::string &id)
+Vec3 classPoint(const std::string &cls, const std::string &id)
 {
     std::ifstream in(std::string(VARDON_ADDON_DIR) + "/Config/Vessels/" + cls + ".cfg");
     std::string line;
@@ -39,22 +39,22 @@ Vec3 ClassPoint(const std::string &cls, const std::string &id)
     return {};
 }
 
-double RadiusOf(const Box &b)
+double radiusOf(const Box &b)
 {
     return std::max({b.max.x, -b.min.x, b.max.y, -b.min.y});
 }
 
-Box BoundsOfAll(const standin::Mesh &m, const char *except = nullptr)
+Box boundsOfAll(const standin::Mesh &m, const char *except = nullptr)
 {
     Box b;
     for (const standin::MeshGroup &g : m.groups)
         if (!except || g.label != except)
             for (const standin::MeshVertex &v : g.vertices)
-                b.Add(Pos(v));
+                b.add(posOf(v));
     return b;
 }
 
-const standin::MeshGroup *Group(const standin::Mesh &m, const std::string &label)
+const standin::MeshGroup *groupLabelled(const standin::Mesh &m, const std::string &label)
 {
     for (const standin::MeshGroup &g : m.groups)
         if (g.label == label)
@@ -65,51 +65,51 @@ const standin::MeshGroup *Group(const standin::Mesh &m, const std::string &label
 
 TEST(VesselMesh, TheLauncherStandsOnItsTailWithItsEnginesInTheTableOpening)
 {
-    standin::Mesh m = GeneratedVesselMesh("vardon_launcher");
+    standin::Mesh m = generatedVesselMesh("vardon_launcher");
     ASSERT_FALSE(m.groups.empty());
-    Vec3 lp = ClassPoint("VardonLauncher", "LP");
-    Box hull = BoundsOfAll(m, "engines");
+    Vec3 lp = classPoint("VardonLauncher", "LP");
+    Box hull = boundsOfAll(m, "engines");
     EXPECT_NEAR(hull.min.z, lp.z, 1e-6);
-    const standin::MeshGroup *engines = Group(m, "engines");
+    const standin::MeshGroup *engines = groupLabelled(m, "engines");
     ASSERT_NE(engines, nullptr);
-    Box bells = Bounds(*engines);
+    Box bells = boundsOf(*engines);
     EXPECT_LT(bells.min.z, lp.z);
     // The table's opening, inner radius of the ring at the mount point.
-    const standin::Mesh &tower = GeneratedMesh();
+    const standin::Mesh &tower = generatedMesh();
     ASSERT_GT(tower.groups.size(), grp::kMountTable);
     double opening = 1e300;
     for (const standin::MeshVertex &v : tower.groups[grp::kMountTable].vertices)
         opening =
             std::min(opening, std::hypot(v.pos.x - pt::kMountPoint.x, v.pos.z - pt::kMountPoint.z));
-    EXPECT_LT(RadiusOf(bells), opening);
-    EXPECT_GT(RadiusOf(hull), opening);
+    EXPECT_LT(radiusOf(bells), opening);
+    EXPECT_GT(radiusOf(hull), opening);
 }
 
 TEST(VesselMesh, TheReturnerPassesBetweenTheClosedArmsAndHangsOnItsPins)
 {
-    standin::Mesh m = GeneratedVesselMesh("vardon_returner");
+    standin::Mesh m = generatedVesselMesh("vardon_returner");
     ASSERT_FALSE(m.groups.empty());
-    Vec3 arm = ClassPoint("VardonReturner", "ARM");
-    const standin::MeshGroup *pins = Group(m, "grapple_pins");
+    Vec3 arm = classPoint("VardonReturner", "ARM");
+    const standin::MeshGroup *pins = groupLabelled(m, "grapple_pins");
     ASSERT_NE(pins, nullptr);
-    Box pin = Bounds(*pins);
+    Box pin = boundsOf(*pins);
     EXPECT_NEAR(pin.min.z, arm.z, 1e-6);
     // Closed and centred, the arms' inner faces stand either side of the catch point.
-    const standin::Mesh &tower = GeneratedMesh();
+    const standin::Mesh &tower = generatedMesh();
     ASSERT_GT(tower.groups.size(), grp::kArmLeft);
     double cx = pt::kArmPivot.x;
-    double gap = std::min(Bounds(tower.groups[grp::kArmRight]).max.x - cx,
-                          cx - Bounds(tower.groups[grp::kArmLeft]).min.x);
+    double gap = std::min(boundsOf(tower.groups[grp::kArmRight]).max.x - cx,
+                          cx - boundsOf(tower.groups[grp::kArmLeft]).min.x);
     double inner = 1e300;
     for (unsigned g : {grp::kArmRight, grp::kArmLeft})
-        for (const Solid &s : Solids(tower.groups[g]))
+        for (const Solid &s : solidsOf(tower.groups[g]))
             if (s.bounds.max.z > pt::kArmPivot.z + 10 && s.bounds.min.z < pt::kArmPivot.z + 10)
                 inner = std::min(
                     {inner, std::fabs(s.bounds.min.x - cx), std::fabs(s.bounds.max.x - cx)});
     double hull = 0;
     for (const standin::MeshGroup &g : m.groups)
         if (g.label == "hull" || g.label == "band" || g.label == "nose")
-            hull = std::max(hull, RadiusOf(Bounds(g)));
+            hull = std::max(hull, radiusOf(boundsOf(g)));
     EXPECT_LT(hull, inner);
     EXPECT_GT(pin.max.x, gap);
     EXPECT_LT(pin.min.x, -gap);

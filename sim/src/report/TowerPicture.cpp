@@ -41,7 +41,7 @@ bool cameraFor(const std::string &moment, const VECTOR3 *catch_point, towerrende
         out.fov_deg = kCloseFov_deg;
         return true;
     }
-    const towerrender::View *view = towerrender::FindView(kDefaultView);
+    const towerrender::View *view = towerrender::findView(kDefaultView);
     if (view) {
         out = view->camera;
     }
@@ -70,16 +70,16 @@ towerrender::Scene sceneAt(const standin::Sim &sim, OBJHANDLE tower, const VESSE
         }
         towerrender::Lamp lamp;
         lamp.pos = {l.pos.x, l.pos.y, l.pos.z};
-        lamp.dir = towermesh::Unit({l.dir.x, l.dir.y, l.dir.z});
+        lamp.dir = towermesh::unitOf({l.dir.x, l.dir.y, l.dir.z});
         lamp.colour = rgb(l.diffuse.r, l.diffuse.g, l.diffuse.b);
         lamp.range_m = l.range;
         lamp.half_angle_rad = l.penumbra / 2;
         scene.lamps.push_back(lamp);
-        towerrender::AddGlow(tris, lamp.pos, kLampGlow_m, lamp.colour);
+        towerrender::addGlow(tris, lamp.pos, kLampGlow_m, lamp.colour);
     }
     for (const standin::BeaconInfo &b : standin::beacons(sim, tower)) {
         if (b.active) {
-            towerrender::AddGlow(tris, {b.pos.x, b.pos.y, b.pos.z},
+            towerrender::addGlow(tris, {b.pos.x, b.pos.y, b.pos.z},
                                  std::max(b.size, kLeastBeaconGlow_m),
                                  rgb(static_cast<float>(b.col.x), static_cast<float>(b.col.y),
                                      static_cast<float>(b.col.z)));
@@ -138,8 +138,8 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment,
         why = "the tower's mesh was not loaded (the host's warnings say why)";
         return false;
     }
-    std::vector<towerrender::Triangle> tris = towerrender::MeshTriangles(mesh);
-    towerrender::AddGround(tris);
+    std::vector<towerrender::Triangle> tris = towerrender::meshTriangles(mesh);
+    towerrender::addGround(tris);
     const towerrender::Scene scene = sceneAt(sim, tower, *tw, tris);
     for (OBJHANDLE h : sim.vessels()) {
         standin::VesselInfo info;
@@ -153,8 +153,8 @@ bool drawTower(standin::Sim &sim, OBJHANDLE tower, const std::string &moment,
         }
     }
     const towerrender::Image image =
-        towerrender::Render(tris, camera, kPictureWidth, kPictureHeight, scene);
-    const std::vector<std::uint8_t> bytes = towerrender::EncodePng(image);
+        towerrender::render(tris, camera, kPictureWidth, kPictureHeight, scene);
+    const std::vector<std::uint8_t> bytes = towerrender::encodePng(image);
     png.assign(bytes.begin(), bytes.end());
     return !png.empty();
 }
