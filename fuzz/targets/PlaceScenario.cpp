@@ -8,10 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The tool makes worlds of its own: the first world made here pins the tower module, whose
     // coverage counters the fuzzer reads, for the process's life.
-    fuzz::NewWorld();
-    const std::string path = fuzz::WriteFile("Scenarios/fuzz.scn", data, size);
+    fuzz::newWorld();
+    const std::string path = fuzz::writeFile("Scenarios/fuzz.scn", data, size);
     place::Request r;
-    r.root = fuzz::Root();
+    r.root = fuzz::simRoot();
     r.scenario = path;
     // Half the inputs are carried to another date as well.
     r.redate = size > 0 && data[0] % 2 == 1;
@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     r.placements.push_back(p);
     std::string out, error;
     if (!place::runRequest(r, out, error)) {
-        fuzz::Require(!error.empty() &&
+        fuzz::require(!error.empty() &&
                           (error.find(path) != std::string::npos || error.rfind("--", 0) == 0),
                       "a refusal names neither the file nor the option", error);
         return 0;
     }
-    const auto world = fuzz::NewWorld();
-    fuzz::Require(fuzz::LoadScenarioText(*world, out, "placed.scn"),
+    const auto world = fuzz::newWorld();
+    fuzz::require(fuzz::loadScenarioText(*world, out, "placed.scn"),
                   "the host refuses a file the tool wrote", out);
-    fuzz::StepAndCheck(*world);
+    fuzz::stepAndCheck(*world);
     return 0;
 }
