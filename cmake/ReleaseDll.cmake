@@ -13,9 +13,11 @@ set(VARDON_SDK_INCLUDE "${VARDON_REAL_SDK}/include")
 if(NOT EXISTS "${VARDON_SDK_INCLUDE}/Orbitersdk.h")
   message(FATAL_ERROR "No include/Orbitersdk.h in VARDON_REAL_SDK=${VARDON_REAL_SDK}")
 endif()
-# The current simulator's headers: beside the older ones in the shared SDK, or where this names.
-set(VARDON_CURRENT_SDK_INCLUDE "${VARDON_REAL_SDK}/reference/include-current" CACHE PATH
-    "Include folder of the current simulator's SDK (the module is built against it too)")
+# The current simulator's headers: beside the older ones in the shared SDK, or the include
+# folder VARDON_CURRENT_SDK_INCLUDE names.
+if(NOT VARDON_CURRENT_SDK_INCLUDE)
+  set(VARDON_CURRENT_SDK_INCLUDE "${VARDON_REAL_SDK}/reference/include-current")
+endif()
 if(NOT EXISTS "${VARDON_CURRENT_SDK_INCLUDE}/Orbitersdk.h")
   message(STATUS "No Orbitersdk.h in ${VARDON_CURRENT_SDK_INCLUDE}: "
                  "the module is built against ${VARDON_SDK_INCLUDE} alone")
@@ -27,6 +29,8 @@ include("${_msvc}/imports/ImportLibrary.cmake")
 
 # Warnings are errors in our own files; the SDK's headers are not ours to keep warning-free.
 set(_warnings -Wall -Wextra -Werror -Wno-ignored-qualifiers)
+# Where the module meets the host on 64 bits: no pointer, handle or count cut to 32 bits.
+set(_module_warnings -Wshorten-64-to-32 -Wpointer-to-int-cast -Wint-to-pointer-cast)
 set(VARDON_DLL_ENTRY "/entry:${VARDON_DLL_ENTRY_SYMBOL}")
 
 add_library(vardon_msvc_runtime OBJECT "${_msvc}/runtime/DllEntry.cpp" "${_msvc}/runtime/NewDelete.cpp")
@@ -60,7 +64,7 @@ function(vardon_release_dll target sdk folder)
   add_library(${target}_objects OBJECT ${_module_sources})
   target_include_directories(${target}_objects PRIVATE "${PROJECT_SOURCE_DIR}/vardon")
   target_include_directories(${target}_objects SYSTEM PRIVATE "${sdk}" "${_paths}")
-  target_compile_options(${target}_objects PRIVATE ${_warnings})
+  target_compile_options(${target}_objects PRIVATE ${_warnings} ${_module_warnings})
 
   set(_own "${folder}/imports")
   file(GENERATE OUTPUT "${_own}/objects.txt"
