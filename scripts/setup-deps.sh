@@ -16,8 +16,8 @@ GROUP[browser]="chromium"
 GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386 python3"
 # The module DLL in Microsoft's ABI (preset release-dll): clang, lld-link and the LLVM tools
 # that make and read import libraries, libc++'s headers, Wine's C-library and Windows
-# headers, and Wine to load the DLL in its checks.
-GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386"
+# headers, and Wine, 32-bit and 64-bit, to load the DLLs in their checks.
+GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386 wine64"
 # The real simulator core: its SDK's headers include GLFW's, and it runs headless under Xvfb
 # with Mesa's software OpenGL (its build.sh installs these too when it builds the core).
 GROUP[realcore]="libglfw3-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core"
