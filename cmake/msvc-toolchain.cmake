@@ -61,8 +61,9 @@ foreach(_dir "${VARDON_LIBCXX_INCLUDE}" "${VARDON_WINE_INCLUDE}/msvcrt" "${VARDO
   endif()
 endforeach()
 if(_vardon_msvc_missing)
+  list(JOIN _vardon_msvc_missing ", " _vardon_msvc_missing)
   message(FATAL_ERROR "The Microsoft-ABI build needs ${_vardon_msvc_missing}: "
-                      "scripts/setup-deps.sh msvc installs them")
+                      "scripts/setup-deps.sh msvc installs them (the package group msvc)")
 endif()
 
 set(CMAKE_C_COMPILER "${VARDON_TOOL_CC}")
