@@ -97,11 +97,13 @@ endfunction()
 
 vardon_release_dll(vardon "${VARDON_SDK_INCLUDE}" "${CMAKE_BINARY_DIR}")
 install(TARGETS vardon RUNTIME DESTINATION Modules)
-if(VARDON_CURRENT_SDK_INCLUDE)
-  vardon_release_dll(vardon_current "${VARDON_CURRENT_SDK_INCLUDE}" "${CMAKE_BINARY_DIR}/current")
-endif()
 
 option(VARDON_BUILD_TESTS "Build the checks of the DLL" ON)
+# The build against the current headers is one of the checks: a build for the zips (the
+# windows preset's nested one) makes only the DLL it ships.
+if(VARDON_CURRENT_SDK_INCLUDE AND VARDON_BUILD_TESTS)
+  vardon_release_dll(vardon_current "${VARDON_CURRENT_SDK_INCLUDE}" "${CMAKE_BINARY_DIR}/current")
+endif()
 if(VARDON_BUILD_TESTS)
   enable_testing()
   add_subdirectory(tests/windows/msvc)
