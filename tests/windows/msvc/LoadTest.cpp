@@ -159,6 +159,20 @@ int main()
     Check(SameLines(after.lines, again.lines) && second.unknown_lines == 0,
           "clbkLoadStateEx reads the seven lines back as saved", differ >= 0 ? detail : "");
 
+    // A name typed into the tower's catch-target box reaches the tower (through the host's
+    // buffered keys) and its next save.
+    simulator.box_callback = nullptr;
+    tower->clbkConsumeBufferedKey(OAPI_KEY_P, true, kstate);
+    char typed[] = "Returner";
+    const bool box_open = simulator.box_callback != nullptr;
+    const bool confirmed = box_open && simulator.box_callback(nullptr, typed, simulator.box_data);
+    static TestScenario named;
+    Save(tower, named);
+    const char *target = named.lines.Find("TRGT ");
+    Check(box_open && confirmed && target && strcmp(target, "TRGT Returner") == 0,
+          "key P opens the target box, and the name confirmed in it is saved",
+          target ? target : "no TRGT line");
+
     exit(v2);
     exit(v);
     Check(FreeLibrary(dll) != 0 && GetModuleHandleA("vardon.dll") == nullptr,
