@@ -14,11 +14,10 @@ foreach(_lib IN LISTS VARDON_REAL_SDK_LIBS)
   endif()
 endforeach()
 if(NOT MSVC)
-  message(FATAL_ERROR "VARDON_REAL_SDK builds with MSVC (Visual Studio, generator platform Win32)")
+  message(FATAL_ERROR "VARDON_REAL_SDK builds with MSVC (Visual Studio, generator platform Win32 or x64)")
 endif()
-if(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
-  message(FATAL_ERROR "The simulator is 32-bit: configure with -A Win32")
-endif()
+# The SDK's libraries are of its simulator's build, Win32 for a 32-bit simulator and x64 for a
+# 64-bit one: the linker tells a platform that does not match them.
 
 include("${PROJECT_SOURCE_DIR}/vardon/Sources.cmake")
 add_library(vardon MODULE ${VARDON_MODULE_SOURCES})

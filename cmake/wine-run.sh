@@ -20,8 +20,22 @@ else
   [[ -f "$build/CMakeCache.txt" ]] || { echo "wine-run: $1 is not inside a build folder" >&2; exit 2; }
 fi
 
-export WINEPREFIX="${VARDON_WINEPREFIX:-$build/wineprefix}"
+# A 64-bit program (PE machine 0x8664) runs in a 64-bit prefix of its own under Debian's wine64;
+# everything else in the 32-bit one.
+loader=wine
+prefix="$build/wineprefix"
 export WINEARCH=win32
+if [[ "$1" != --prepare && -f "$1" ]]; then
+  pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  if [[ -n "$pe" && $(od -An -tx2 -j$((pe + 4)) -N2 "$1" | tr -d ' ') == 8664 ]]; then
+    loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
+    [[ -x "$loader" ]] || { echo "wine-run: no wine64 for $1 (Debian package wine64)" >&2; exit 2; }
+    export WINELOADER="$loader"
+    prefix="$build/wineprefix64"
+    export WINEARCH=win64
+  fi
+fi
+export WINEPREFIX="${VARDON_WINEPREFIX:-$prefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No prompts for the .NET and HTML engines: nothing here needs them.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
@@ -39,7 +53,7 @@ if [[ ! -f "$ready" ]]; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [[ ! -f "$ready" ]]; then
-    timeout "$limit" wineboot -i >/dev/null 2>&1
+    timeout "$limit" "$loader" wineboot -i >/dev/null 2>&1
     timeout "$limit" wineserver -w
     touch "$ready"
   fi
@@ -48,4 +62,4 @@ if [[ ! -f "$ready" ]]; then
 fi
 
 [[ "$1" == --prepare ]] && exit 0
-exec timeout --kill-after=10 "$limit" wine "$@"
+exec timeout --kill-after=10 "$limit" "$loader" "$@"

@@ -16,8 +16,8 @@ GROUP[browser]="chromium"
 GROUP[windows]="g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386 python3"
 # The module DLL in Microsoft's ABI (preset release-dll): clang, lld-link and the LLVM tools
 # that make and read import libraries, libc++'s headers, Wine's C-library and Windows
-# headers, and Wine to load the DLL in its checks.
-GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386"
+# headers, and Wine, 32-bit and 64-bit, to load the DLLs in their checks.
+GROUP[msvc]="clang-14 lld-14 llvm-14 libc++-14-dev libwine-dev wine wine32:i386 wine64"
 # Valgrind for the memcheck step. Debian's Valgrind starts only with the C library's debug
 # symbols of the very version of libc6 installed: wine32:i386 of the Windows groups can upgrade
 # libc6, so this group is installed after them (apt then brings the matching libc6-dbg).

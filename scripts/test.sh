@@ -59,10 +59,28 @@ else
   skip real-sdk "no $real_sdk with include/Orbitersdk.h and check-module.sh" \
     "(VARDON_REAL_SDK names another folder)"
 fi
-echo "== release-dll: the module DLL in Microsoft's ABI, and its checks"
-cmake --preset release-dll >/dev/null
-cmake --build --preset release-dll
-ctest --preset release-dll
+# The module DLLs for the simulator's 32-bit and 64-bit builds and their checks (the 32-bit one's
+# imports against the real simulator's files in reference/ too), the module against the current
+# simulator's headers, and the Windows build's two add-on zips.
+if [[ -f $real_sdk/include/Orbitersdk.h ]]; then
+  for preset in release-dll release-dll-x64; do
+    echo "== $preset: the module DLL in Microsoft's ABI, and its checks"
+    cmake --preset "$preset" -DVARDON_REAL_SDK="$real_sdk" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+  done
+  [[ -x $real_sdk/reference/check-imports.sh ]] ||
+    echo "== release-dll: skipped the imports' check against the real simulator's files: no $real_sdk/reference"
+  if [[ -f $real_sdk/reference/include-current/Orbitersdk.h ]]; then
+    echo "== windows: the module against the current simulator's SDK in $real_sdk/reference/include-current"
+    SDK_INCLUDE="$real_sdk/reference/include-current" "$real_sdk/check-module.sh" vardon
+  fi
+  echo "== windows: the add-on zips for the simulator's 32-bit and 64-bit builds"
+  cmake --build --preset windows --target package
+  cmake -DBUILD=build/windows -P tests/windows/msvc/checks/PackageCheck.cmake
+else
+  echo "== release-dll: skipped the simulator's DLLs, their checks and zips: no $real_sdk/include/Orbitersdk.h"
+fi
 echo "== realcore: the tower in the real simulator core, its Linux port built from ../shared/orbiter-linux"
 scripts/setup-deps.sh realcore
 core=$(scripts/realcore.sh)

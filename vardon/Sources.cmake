@@ -37,6 +37,7 @@ set(VARDON_MODULE_SOURCES
   operations/TrackCatchTarget.cpp
   operations/VentingStage.cpp
   operations/WatchHeldVessel.cpp
+  persistence/EvenTies.cpp
   persistence/LoadState.cpp
   persistence/NameEncoding.cpp
   persistence/SaveState.cpp

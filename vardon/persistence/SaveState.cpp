@@ -1,5 +1,6 @@
 // Writes the tower's lines after the host's own.
 #include "module/vardon.h"
+#include "persistence/EvenTies.h"
 #include "persistence/NameEncoding.h"
 #include "persistence/ScenarioLines.h"
 
@@ -34,7 +35,7 @@ bool AppendField(const vardon &tower, const ScenarioField &field, char *text, si
     if (field.whole) {
         written = std::snprintf(text + length, room, "%s%d", separator, tower.*field.whole);
     } else {
-        const double value = tower.*field.real;
+        const double value = EvenTie(tower.*field.real, field.decimals);
         const char *form =
             std::fabs(value) < fixed_below || std::isnan(value) ? "%s%.*f" : "%s%.*e";
         written = std::snprintf(text + length, room, form, separator, field.decimals, value);

@@ -56,8 +56,14 @@ extern "C" int __cdecl atexit(ExitHandler handler)
 }
 
 // The compiler calls atexit through an import when it sees no local definition; this pointer
-// answers that import with the DLL's own atexit.
-extern "C" int(__cdecl *const _imp__atexit)(ExitHandler) = &RegisterExitHandler;
+// answers that import with the DLL's own atexit. The import's symbol is __imp_atexit; 32-bit
+// C names get a leading underscore of their own.
+#if defined(_M_IX86)
+#define VARDON_IMPORT_SLOT(name) _imp__##name
+#else
+#define VARDON_IMPORT_SLOT(name) __imp_##name
+#endif
+extern "C" int(__cdecl *const VARDON_IMPORT_SLOT(atexit))(ExitHandler) = &RegisterExitHandler;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 

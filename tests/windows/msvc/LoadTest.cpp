@@ -2,18 +2,13 @@
 // DLL as the simulator does and drives one tower through the callbacks the simulator calls,
 // reached through the vtable as the simulator reaches them. Prints one line per check and
 // exits with the number that failed.
-#include "host/TestSimulator.h"
+#include "host/TowerModule.h"
 
 #include <stdio.h>
 #include <string.h>
 
 namespace
 {
-typedef VESSEL *(*OvcInit)(OBJHANDLE, int);
-typedef void (*OvcExit)(VESSEL *);
-typedef const char *(*ModuleDateFunc)();
-typedef int (*ModuleVersionFunc)();
-
 int failures = 0;
 
 void Check(bool ok, const char *what, const char *detail = "")
@@ -40,19 +35,6 @@ public:
     }
     TextLog &text;
 };
-
-void ResetVessel(Vessel &v, const char *name)
-{
-    memset(&v, 0, sizeof v);
-    v.name = name;
-}
-
-// The tower's own lines of a save: the test host's default writes none.
-void Save(VESSEL2 *tower, TestScenario &file)
-{
-    memset(&file, 0, sizeof file);
-    tower->clbkSaveState(&file);
-}
 
 bool SameLines(const TextLog &a, const TextLog &b)
 {
@@ -84,7 +66,8 @@ int main()
     ResetVessel(simulator.tower, "Vardon");
     ResetVessel(simulator.ground, "Earth");
 
-    HMODULE dll = LoadLibraryA("Modules\\vardon.dll");
+    const TowerModule module = LoadTowerModule();
+    HMODULE dll = module.dll;
     char detail[test_text_size];
     snprintf(detail, sizeof detail, "error %lu", dll ? 0ul : GetLastError());
     Check(dll != nullptr, "LoadLibrary Modules\\vardon.dll", dll ? "" : detail);
@@ -93,11 +76,10 @@ int main()
     Check(simulator.init_lib_calls == 1 && simulator.init_lib_handle == dll,
           "InitLib ran once, with the DLL's handle");
 
-    OvcInit init = reinterpret_cast<OvcInit>(GetProcAddress(dll, "ovcInit"));
-    OvcExit exit = reinterpret_cast<OvcExit>(GetProcAddress(dll, "ovcExit"));
-    ModuleDateFunc date = reinterpret_cast<ModuleDateFunc>(GetProcAddress(dll, "ModuleDate"));
-    ModuleVersionFunc version =
-        reinterpret_cast<ModuleVersionFunc>(GetProcAddress(dll, "GetModuleVersion"));
+    OvcInit init = module.init;
+    OvcExit exit = module.exit;
+    ModuleDateFunc date = module.date;
+    ModuleVersionFunc version = module.version;
     Check(init && exit && date && version, "the four exports are found by their plain names");
     if (!(init && exit && date && version))
         return failures;
@@ -176,6 +158,20 @@ int main()
              differ >= 0 ? after.lines.line[differ] : "");
     Check(SameLines(after.lines, again.lines) && second.unknown_lines == 0,
           "clbkLoadStateEx reads the seven lines back as saved", differ >= 0 ? detail : "");
+
+    // A name typed into the tower's catch-target box reaches the tower (through the host's
+    // buffered keys) and its next save.
+    simulator.box_callback = nullptr;
+    tower->clbkConsumeBufferedKey(OAPI_KEY_P, true, kstate);
+    char typed[] = "Returner";
+    const bool box_open = simulator.box_callback != nullptr;
+    const bool confirmed = box_open && simulator.box_callback(nullptr, typed, simulator.box_data);
+    static TestScenario named;
+    Save(tower, named);
+    const char *target = named.lines.Find("TRGT ");
+    Check(box_open && confirmed && target && strcmp(target, "TRGT Returner") == 0,
+          "key P opens the target box, and the name confirmed in it is saved",
+          target ? target : "no TRGT line");
 
     exit(v2);
     exit(v);

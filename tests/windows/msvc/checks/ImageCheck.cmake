@@ -1,7 +1,10 @@
-# The DLL as the simulator's loader sees it: a 32-bit x86 PE DLL that exports exactly the four
-# functions the simulator looks up, by their plain names, and imports from nothing but the
-# simulator, the C runtime and kernel32.
-#   cmake -DREADOBJ=llvm-readobj -DDLL=vardon.dll -P ImageCheck.cmake
+# The DLL as the simulator's loader sees it: a DLL of the simulator's architecture (a PE32 i386
+# image for the 32-bit simulator, PE32+ x86-64 for the 64-bit one) that exports exactly the
+# four functions the simulator looks up, by their plain names, and imports from nothing but
+# the simulator, the C runtime and kernel32.
+#   cmake -DREADOBJ=llvm-readobj -DDLL=vardon.dll -DFORMAT="COFF-i386|...|Magic: 0x10B"
+#         -DKIND="PE32 i386" -P ImageCheck.cmake
+# FORMAT lists, split by |, what llvm-readobj's file headers must show.
 cmake_policy(VERSION 3.25)
 execute_process(COMMAND "${READOBJ}" --file-headers --coff-exports --coff-imports "${DLL}"
                 OUTPUT_VARIABLE _dump RESULT_VARIABLE _rc)
@@ -9,11 +12,11 @@ if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "${READOBJ} cannot read ${DLL}")
 endif()
 set(_faults "")
-foreach(_want "Format: COFF-i386" "Machine: IMAGE_FILE_MACHINE_I386" "IMAGE_FILE_DLL"
-              "Magic: 0x10B")
+string(REPLACE "|" ";" _format "${FORMAT}")
+foreach(_want ${_format} "IMAGE_FILE_DLL")
   string(FIND "${_dump}" "${_want}" _at)
   if(_at LESS 0)
-    list(APPEND _faults "no '${_want}' (not a PE32 i386 DLL)")
+    list(APPEND _faults "no '${_want}' (not a ${KIND} DLL)")
   endif()
 endforeach()
 
@@ -52,4 +55,4 @@ if(_faults)
   list(JOIN _faults "\n  " _text)
   message(FATAL_ERROR "${DLL}:\n  ${_text}")
 endif()
-message(STATUS "${DLL}: PE32 i386 DLL, exports ${_export_names}, imports from ${_import_dlls}")
+message(STATUS "${DLL}: ${KIND} DLL, exports ${_export_names}, imports from ${_import_dlls}")

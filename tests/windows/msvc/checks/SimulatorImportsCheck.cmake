@@ -2,9 +2,11 @@
 # headers declare as exported: a member of a class declared OAPIFUNC, a function declared
 # OAPIFUNC, or InitLib or Date2Int (exported by the simulator, declared by the SDK's module
 # support). A call of anything else would link here and fail only when a pilot loads the DLL.
-# With HOST, also checks that the test simulator exports every one of them.
+# With HOST, also checks that the test simulator exports every one of them. With EXPORT_LIST (a
+# real simulator's demangled export list), also that each declaration is in it, calling
+# conventions and pointer sizes aside: the list is of a 32-bit simulator, the DLL may be 64-bit.
 #   cmake -DREADOBJ=... -DUNDNAME=... -DDLL=vardon.dll -DSDK_INCLUDE=DIR [-DHOST=orbiter.exe]
-#         -P SimulatorImportsCheck.cmake
+#         [-DEXPORT_LIST=exports-2016.txt] -P SimulatorImportsCheck.cmake
 cmake_policy(VERSION 3.25)
 
 # Names one image imports from orbiter.exe, or exports.
@@ -64,6 +66,22 @@ if(NOT _classes OR NOT _functions)
   message(FATAL_ERROR "no OAPIFUNC declarations found in ${SDK_INCLUDE}")
 endif()
 
+# A declaration as text to compare: no blanks, no calling convention, no pointer size, and no
+# top-level const on a returned pointer (export lists do not show it).
+function(normalised text out)
+  string(REGEX REPLACE "__ptr(32|64)" "" text "${text}")
+  string(REGEX REPLACE "[ \t\r]" "" text "${text}")
+  string(REPLACE "*const__" "*__" text "${text}")
+  string(REGEX REPLACE "__(thiscall|cdecl|stdcall)" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+set(_exported "")
+if(EXPORT_LIST)
+  file(READ "${EXPORT_LIST}" _list)
+  normalised("${_list}" _list)
+  string(REPLACE "\n" ";" _exported "${_list}")
+endif()
+
 image_names("${DLL}" imports _imported)
 list(LENGTH _imported _count)
 if(_count EQUAL 0)
@@ -81,6 +99,12 @@ foreach(_sym ${_imported})
     continue()
   endif()
   set(_qualified "${CMAKE_MATCH_1}")
+  if(EXPORT_LIST)
+    normalised("${_demangled}" _plain)
+    if(NOT _plain IN_LIST _exported)
+      list(APPEND _faults "${_demangled}: not in ${EXPORT_LIST}")
+    endif()
+  endif()
   if(_qualified MATCHES "^(.*::)?([A-Za-z_][A-Za-z0-9_]*)::(~?[A-Za-z_][A-Za-z0-9_]*)$")
     set(_class "${CMAKE_MATCH_2}")
     set(_member "${CMAKE_MATCH_3}")
@@ -107,4 +131,8 @@ if(_faults)
   list(JOIN _faults "\n  " _text)
   message(FATAL_ERROR "${DLL} imports from orbiter.exe what it must not:\n  ${_text}")
 endif()
-message(STATUS "${DLL}: ${_count} names imported from orbiter.exe, each exported by the SDK")
+set(_listed "")
+if(EXPORT_LIST)
+  set(_listed " and in ${EXPORT_LIST}")
+endif()
+message(STATUS "${DLL}: ${_count} names imported from orbiter.exe, each exported by the SDK${_listed}")

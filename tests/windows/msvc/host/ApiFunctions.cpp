@@ -77,9 +77,12 @@ SURFHANDLE oapiRegisterParticleTexture(char *)
     static int texture;
     return &texture;
 }
-void oapiOpenInputBox(char *title, bool (*)(void *, char *, void *), char *, int, void *)
+void oapiOpenInputBox(char *title, bool (*callback)(void *, char *, void *), char *, int,
+                      void *data)
 {
     simulator.input_boxes.Add(title);
+    simulator.box_callback = callback;
+    simulator.box_data = data;
 }
 void oapiWriteLog(char *line)
 {

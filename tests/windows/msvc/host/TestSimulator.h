@@ -54,6 +54,9 @@ struct TestSimulator {
     int base_hud_calls;
     TextLog log;
     TextLog input_boxes;
+    // The callback and the user data of the last box opened.
+    bool (*box_callback)(void *, char *, void *);
+    void *box_data;
     Vessel tower;
     Vessel ground;
 };
