@@ -29,6 +29,11 @@ const OBJHANDLE VESSEL::GetHandle() const
 {
     return vessel;
 }
+char *VESSEL::GetName() const
+{
+    // The simulator hands out its own text; the tower only reads it.
+    return const_cast<char *>(Of(vessel).name);
+}
 const OBJHANDLE VESSEL::GetGravityRef() const
 {
     return &simulator.ground;
