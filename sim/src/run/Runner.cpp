@@ -124,7 +124,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         }
     };
     for (auto &w : watches) {
-        w->start();
+        w->start(log, pictures);
     }
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
