@@ -46,8 +46,8 @@ TEST(PilotActions, AsTheHostCarriesThemOut)
          }},
         {"1 key 1\n2 end\n",
          [](const sim::RunResult &r) { EXPECT_EQ(r.last.code(Column::carriage_status), 1); }},
-        {"0.5 warp 20\n3 end\n",
-         [](const sim::RunResult &r) { EXPECT_NEAR(r.last[Column::dt], 0.2, 1e-12); }},
+        {"0.5 warp 20\n3.1 end\n",
+         [](const sim::RunResult &r) { EXPECT_NEAR(r.last[Column::dt], 0.2, 1e-9); }},
         {"0.5 focus Booster\n1 hud 800x600\n2 end\n",
          [](const sim::RunResult &r) {
              ASSERT_EQ(r.record.huds.size(), 1u);

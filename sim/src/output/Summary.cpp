@@ -37,13 +37,14 @@ const char *orUnknown(const char *status)
 
 } // namespace
 
-void RunSummary::step(const Sample &cur)
+void RunSummary::step(const Sample &cur, double factor)
 {
     const double dt = cur[Column::dt];
-    if (!(dt > 0) || !(step_ > 0)) {
+    if (!(dt > 0) || !(factor > 0)) {
         return;
     }
-    const double factor = dt / step_;
+    last_dt_ = dt;
+    last_factor_ = factor;
     if (warps_.empty() || std::fabs(factor - warps_.back().factor) > kSameWarp * factor) {
         warps_.push_back({cur[Column::t] - dt, factor});
     }
@@ -53,8 +54,8 @@ std::vector<std::string> RunSummary::lines(const RunInfo &info, double end_t) co
 {
     std::vector<std::string> out;
     out.push_back("Summary");
-    const std::string run = formatted("  run       %.2f s simulated in %ld steps of %g s", end_t,
-                                      info.steps, info.step);
+    const std::string run = formatted("  run       %.2f s simulated in %ld %s of %g s", end_t,
+                                      info.steps, info.steps == 1 ? "step" : "steps", info.step);
     const double factor = warps_.empty() ? info.warp : warps_.front().factor;
     if (warps_.size() <= 1 && factor == 1) {
         out.push_back(run + ", time acceleration 1");
@@ -72,6 +73,10 @@ std::vector<std::string> RunSummary::lines(const RunInfo &info, double end_t) co
             out.push_back(formatted("            and %lu changes more",
                                     static_cast<unsigned long>(warps_.size() - shown)));
         }
+    }
+    if (last_dt_ < last_factor_ * info.step * (1 - kSameWarp)) {
+        out.push_back(
+            formatted("            the last step cut to %g s to end at the end time", last_dt_));
     }
     out.push_back("  scenario  " + info.scenario);
     out.push_back("  script    " + (info.script.empty() ? std::string("(none)") : info.script));

@@ -23,10 +23,8 @@ struct RunInfo {
 class RunSummary
 {
 public:
-    // step: the step length the run was asked for, s.
-    explicit RunSummary(double step) : step_(step) {}
-    // Called for every step with the sample after it.
-    void step(const Sample &cur);
+    // Called for every step with the sample after it and the time acceleration it ran at.
+    void step(const Sample &cur, double warp);
     std::vector<std::string> lines(const RunInfo &info, double end_t) const;
 
 private:
@@ -35,7 +33,8 @@ private:
     };
     // Every change of time acceleration seen, the first at the first step.
     std::vector<Warp> warps_;
-    double step_ = 0;
+    // The last step's length in simulation time and the time acceleration it ran at.
+    double last_dt_ = 0, last_factor_ = 1;
 };
 
 // What one tower did: its launch, its catch and its state at the end.

@@ -16,6 +16,7 @@
 
 #include "standin/Sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,9 @@ namespace
 
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
+// Steps beyond the bound that the sum of many short ones may need to reach an end time the
+// bound allows exactly.
+const double kStepSlack = 2;
 std::uint64_t allocations()
 {
     return g_heap_allocations.load(std::memory_order_relaxed);
@@ -107,7 +111,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         (!o.csv.empty() && !csv.open(o.csv, r.error))) {
         return r;
     }
-    RunSummary runSummary(o.step);
+    RunSummary runSummary;
     Record *pictures = o.report.empty() ? nullptr : &r.record;
 
     // The run's last sample, and every one that is written, is read in full; the others
@@ -147,7 +151,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
                 break;
             }
         }
-        if (r.steps >= kMostSteps) {
+        if (r.steps >= kMostSteps + kStepSlack) {
             r.error = formatted("the run took %.0f steps without reaching its end at %g s: the "
                                 "time acceleration the script set is too low for it",
                                 kMostSteps, end);
@@ -157,14 +161,16 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         pilot.fly(sim.simt());
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
-        sim.step(o.step);
+        // The last step is cut so that the run ends at its end time, not a step beyond it.
+        const double warp = sim.timeAcceleration();
+        sim.step(std::min(o.step, (end - sim.simt()) / warp));
         r.step_allocations += allocations() - a0;
         r.module_own_allocations += g_module_own_allocations.load() - own0;
         r.module_host_allocations += g_module_host_allocations.load() - host0;
         ++r.steps;
         lookAll(depth(r.steps), true);
         const Sample &now = main.now();
-        runSummary.step(now);
+        runSummary.step(now, warp);
         if (r.steps % o.every == 0) {
             csv.row(now);
         }

@@ -2,6 +2,9 @@
 
 #include "script/KeyNames.h"
 
+#include "output/Formatted.h"
+#include "run/Bounds.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -222,8 +225,9 @@ void parseAction(const std::string &name, std::string &rest, Action &a)
     } else if (name == "warp") {
         a.kind = ActionKind::Warp;
         a.a = number(nextWord(rest), "time acceleration");
-        if (a.a <= 0) {
-            throw Failure{"time acceleration must be above 0"};
+        if (a.a <= 0 || a.a > kHighestWarp) {
+            throw Failure{
+                formatted("time acceleration must be above 0 and at most %g", kHighestWarp)};
         }
         noMore(rest, name);
     } else if (name == "save") {
