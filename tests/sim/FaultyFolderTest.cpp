@@ -53,6 +53,12 @@ TEST(FaultyFolder, ATowerWithoutItsModuleStopsTheRunWithTheHostsReason)
         {"module broken",
          [](const std::string &root) { writeFile(root + "/" + kModule, "not a library\n"); },
          "cannot load"},
+        {"module cut short",
+         [](const std::string &root) {
+             const std::string whole = simtest::readBytes(root + "/" + kModule);
+             writeFile(root + "/" + kModule, whole.substr(0, 1000));
+         },
+         "cut short"},
         {"wrong Module line",
          [](const std::string &root) {
              writeFile(root + "/" + kClassFile, "ClassName = vardon\nModule = vardonx\n");

@@ -12,7 +12,7 @@ namespace dynlib
 {
 // File name ending of a vessel module on this platform (".so", ".dll").
 const char *moduleSuffix();
-// Null with error set when the file cannot be loaded.
+// Null with error set when the file cannot be loaded, or is cut short.
 void *open(const std::string &path, std::string &error);
 void *symbol(void *lib, const char *name);
 void close(void *lib);
