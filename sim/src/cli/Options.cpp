@@ -44,11 +44,13 @@ const char kHelp[] =
     "                             simulator (played there by Script/VardonPilot/pilot.lua)\n"
     "  --quiet                    print nothing but errors\n"
     "  --stats                    print steps per second and heap allocations per step\n"
+    "  --strict                   a warning of the host (a class file, a scenario line, a\n"
+    "                             module, a mesh) fails the run, with exit status 3\n"
     "  --no-progress              no progress bar, even on a terminal\n"
     "  --help                     this text\n"
     "\n"
-    "Exit status: 0 when the run ended, 1 when the scenario or the script failed,\n"
-    "2 for a wrong command line.\n";
+    "Exit status: 0 when the run ended, 1 when the scenario, the script or an output failed,\n"
+    "2 for a wrong command line, 3 when --strict and the host warned.\n";
 
 bool toDouble(const char *text, double &out)
 {
@@ -108,6 +110,7 @@ struct FlagOption {
 const FlagOption kFlags[] = {
     {"--quiet", &Options::quiet, true},
     {"--stats", &Options::stats, true},
+    {"--strict", &Options::strict, true},
     {"--no-progress", &Options::progress, false},
 };
 

@@ -83,6 +83,11 @@ std::vector<std::string> RunSummary::lines(const RunInfo &info, double end_t) co
     if (!info.stopped.empty()) {
         out.push_back("  stopped   " + info.stopped);
     }
+    if (info.host_warnings > 0) {
+        out.push_back(
+            formatted("  warnings  %lu from the host, on standard error and in Orbiter.log",
+                      static_cast<unsigned long>(info.host_warnings)));
+    }
     return out;
 }
 

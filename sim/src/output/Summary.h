@@ -17,6 +17,8 @@ struct RunInfo {
     long steps = 0;
     // Where the run stopped early, and why; empty when it ran to its end.
     std::string stopped;
+    // The host's warnings, printed as "host: ..." lines.
+    std::size_t host_warnings = 0;
 };
 
 // The run's own lines: its length, its steps and the time acceleration they ran at.

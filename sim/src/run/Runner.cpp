@@ -211,7 +211,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (!o.lua.empty() && !lua.write(o.lua, end, r.error)) {
         return r;
     }
-    RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps, stopped};
+    RunInfo info{
+        scenario, scriptPath, o.step, o.warp, r.steps, stopped, r.record.host_warnings.size()};
     r.summary = runSummary.lines(info, r.last[Column::t]);
     for (const auto &w : watches) {
         const std::vector<std::string> lines = w->summary(r.events, names);
@@ -233,6 +234,12 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (failed) {
         r.error = scriptError + formatted("; the run stopped at %.2f s", r.last[Column::t]) +
                   writtenAnyway(o);
+        return r;
+    }
+    if (o.strict && !r.record.host_warnings.empty()) {
+        r.error = formatted("the host warned %lu time(s), and --strict counts that as a failure",
+                            static_cast<unsigned long>(r.record.host_warnings.size()));
+        r.status = kStrictFailure;
         return r;
     }
     r.status = 0;
