@@ -68,6 +68,13 @@ TEST(RunLimits, AScriptErrorStillWritesTheReportAndTheSaveWhereTheRunStopped)
     EXPECT_NE(simtest::readBytes(o.report + "/index.html").find("stopped   at 3.00 s"),
               std::string::npos);
     EXPECT_NE(simtest::readBytes(o.save).find("Booster:"), std::string::npos);
+
+    // With the save alone, the one output is named as such.
+    o.report.clear();
+    const sim::RunResult saved = simtest::run(o);
+    EXPECT_NE(saved.error.find("the run stopped at 3.00 s: the scenario shows it there"),
+              std::string::npos)
+        << saved.error;
 }
 
 TEST(RunLimits, EveryTowerIsWatchedAndNamed)

@@ -110,6 +110,8 @@ TEST(Script, ErrorsNameTheLine)
         {"1 throttle Booster 1 over -3\n", "t.pilot:1: ramp time must not be negative"},
         {"1 warp 0\n", "t.pilot:1: time acceleration must be above 0"},
         {"1 warp 1e6\n", "t.pilot:1: time acceleration must be above 0 and at most 100000"},
+        {"1 hud 100000x100000\n",
+         "t.pilot:1: HUD size '100000x100000' is larger than the largest HUD, 8192x8192"},
         {"1 warp fast\n", "t.pilot:1: time acceleration 'fast' is not a number"},
         {"1 save\n", "t.pilot:1: missing file name"},
         {"1 hud 1024\n", "t.pilot:1: HUD size '1024' is not WIDTHxHEIGHT"},

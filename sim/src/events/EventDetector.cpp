@@ -169,8 +169,13 @@ void EventDetector::approach(const Sample &cur, bool lost, std::vector<Event> &o
 
 void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Event> &out)
 {
+    // The vents stop at high time acceleration with the switch left on and a launcher still
+    // held: paused, not switched off.
+    const bool ventsHeld =
+        cur.code(Column::venting_off) == 0 && cur.code(Column::launch_status) == 1;
     if (rose(prev, cur, kVentLevel.column)) {
-        out.push_back(make(cur, kVentLevel.on));
+        out.push_back(make(cur, ventPaused_ ? "venting resumed" : kVentLevel.on));
+        ventPaused_ = false;
     }
     if (changedTo(prev, cur, Column::launch_status, 1)) {
         Event e = makeFor(cur, "held", cur.launcher);
@@ -195,7 +200,13 @@ void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Ev
         out.push_back(e);
     }
     if (fell(prev, cur, kVentLevel.column)) {
-        out.push_back(make(cur, kVentLevel.off));
+        ventPaused_ = ventsHeld;
+        out.push_back(ventPaused_ ? make(cur, "venting paused") : make(cur, kVentLevel.off));
+        if (ventPaused_) {
+            out.back().detail = "time acceleration above 10, the switch still on";
+        }
+    } else if (ventPaused_ && !ventsHeld) {
+        ventPaused_ = false;
     }
     if (idle) {
         out.push_back(make(cur, "idle and lights off"));

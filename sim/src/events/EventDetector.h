@@ -43,6 +43,8 @@ private:
     // whether its miss has been told.
     double closest_m_ = -1, closest_t_ = 0;
     bool missTold_ = false;
+    // Whether the vents stopped with their switch on (time acceleration), to resume.
+    bool ventPaused_ = false;
 };
 
 } // namespace sim

@@ -190,12 +190,15 @@ std::vector<std::string> Summary::lines(const std::vector<Event> &all, const Sam
     out.push_back(
         formatted("            peak carriage speed %.2f m/s, carriage %.1f m below the top",
                   peak_carriage_, last[Column::carriage_proc] * kCarriageTravel_m));
-    out.push_back(formatted("  tower     catch mode %s, lights %s, venting %s, QDA %s, arms %s",
-                            last.code(Column::catch_enabled) == 1 ? "on" : "off",
-                            last.code(Column::floodlight_active) == 1 ? "on" : "off",
-                            last.code(Column::vent_level) == 1 ? "on" : "off",
-                            orUnknown(qdaStatusName(last.code(Column::qda_status))),
-                            orUnknown(armsStatusName(last.code(Column::arms_status)))));
+    out.push_back(formatted(
+        "  tower     catch mode %s, lights %s, venting %s, QDA %s, arms %s",
+        last.code(Column::catch_enabled) == 1 ? "on" : "off",
+        last.code(Column::floodlight_active) == 1 ? "on" : "off",
+        last.code(Column::vent_level) == 1                                             ? "on"
+        : last.code(Column::venting_off) == 0 && last.code(Column::launch_status) == 1 ? "paused"
+                                                                                       : "off",
+        orUnknown(qdaStatusName(last.code(Column::qda_status))),
+        orUnknown(armsStatusName(last.code(Column::arms_status)))));
     out.push_back(formatted("  events    %lu, vent puffs %d",
                             static_cast<unsigned long>(events.size()), puffs_));
     return out;

@@ -41,11 +41,11 @@ std::uint64_t allocations()
 // Names the outputs a stopped run has written all the same.
 std::string writtenAnyway(const Options &o)
 {
-    const char *what = !o.save.empty() && !o.report.empty() ? "the scenario and the report"
-                       : !o.save.empty()                    ? "the scenario"
-                       : !o.report.empty()                  ? "the report"
+    const char *what = !o.save.empty() && !o.report.empty() ? "the scenario and the report show"
+                       : !o.save.empty()                    ? "the scenario shows"
+                       : !o.report.empty()                  ? "the report shows"
                                                             : nullptr;
-    return what ? std::string(": ") + what + " show it there" : std::string();
+    return what ? std::string(": ") + what + " it there" : std::string();
 }
 
 // Stops the host's log lines from reaching the run once it is over.

@@ -190,9 +190,13 @@ void parseHud(std::string &rest, Action &a)
     const std::size_t x = size.find_first_of("xX");
     double w = 0, h = 0;
     if (x == std::string::npos || !toNumber(size.substr(0, x), w) ||
-        !toNumber(size.substr(x + 1), h) || w < 1 || h < 1 || w > kLargestHud_px ||
-        h > kLargestHud_px || w != std::floor(w) || h != std::floor(h)) {
+        !toNumber(size.substr(x + 1), h) || w < 1 || h < 1 || w != std::floor(w) ||
+        h != std::floor(h)) {
         throw Failure{"HUD size '" + size + "' is not WIDTHxHEIGHT in whole pixels"};
+    }
+    if (w > kLargestHud_px || h > kLargestHud_px) {
+        throw Failure{formatted("HUD size '%s' is larger than the largest HUD, %gx%g pixels",
+                                size.c_str(), kLargestHud_px, kLargestHud_px)};
     }
     a.a = w;
     a.b = h;
