@@ -28,6 +28,10 @@ TEST(CoreSaves, LoadAndFlyOnFromWhereTheCoreLeftThem)
          }},
         {"core-tracking.scn", "0 guide Returner 6 135\n25 end\n",
          [](const sim::RunResult &r) {
+             // Chosen by the tower's first step, not by the pilot's line before it.
+             const sim::Event *chosen = sim::firstEvent(r.events, "target chosen");
+             ASSERT_NE(chosen, nullptr);
+             EXPECT_GT(chosen->t, 0);
              const sim::Event *captured = sim::firstEvent(r.events, "captured");
              ASSERT_NE(captured, nullptr);
              EXPECT_LT(captured->number("miss_m", 1), 0.5);

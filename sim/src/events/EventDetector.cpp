@@ -86,18 +86,20 @@ void EventDetector::start(const Sample &first, std::vector<Event> &out)
     }
 }
 
-void EventDetector::detect(const Sample &prev, const Sample &cur, std::vector<Event> &out)
+void EventDetector::detect(const Sample &prev, const Sample &cur, std::vector<Event> &out,
+                           bool stepped)
 {
-    const bool completed = catchRoutine(prev, cur, out);
+    const bool completed = catchRoutine(prev, cur, stepped, out);
     launch(prev, cur, out);
     mechanisms(prev, cur, out);
     catchSwitch(prev, cur, completed, out);
 }
 
-bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, std::vector<Event> &out)
+bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, bool stepped,
+                                 std::vector<Event> &out)
 {
     // The routine ran in this step when catching was on before it: keys arrive after it.
-    const bool ran = prev.code(Column::catch_enabled) == 1;
+    const bool ran = stepped && prev.code(Column::catch_enabled) == 1;
     const bool tracked = cur.code(Column::target_tracked) == 1;
     if (ran && tracked && cur.target != tracked_) {
         approach(cur, true, out);

@@ -20,12 +20,14 @@ public:
     // Appends what the world held as the run starts: a launcher on the mount the tower
     // holds, a vessel on the arms ("held at load").
     void start(const Sample &first, std::vector<Event> &out);
-    // Appends what happened between prev (the sample before the step) and cur.
-    void detect(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+    // Appends what happened between prev (the sample before the step) and cur. stepped: a
+    // step ran between them, not only pilot actions (the catch routine runs in steps).
+    void detect(const Sample &prev, const Sample &cur, std::vector<Event> &out,
+                bool stepped = true);
 
 private:
     // True when the catch completed in this step.
-    bool catchRoutine(const Sample &prev, const Sample &cur, std::vector<Event> &out);
+    bool catchRoutine(const Sample &prev, const Sample &cur, bool stepped, std::vector<Event> &out);
     void launch(const Sample &prev, const Sample &cur, std::vector<Event> &out);
     void approach(const Sample &cur, bool lost, std::vector<Event> &out);
     void mechanisms(const Sample &prev, const Sample &cur, std::vector<Event> &out);

@@ -50,7 +50,7 @@ void TowerWatch::look(Depth depth, bool stepped, EventLog &log, Record *pictures
     Sample &after = samples_[1 - now_];
     probe_.sample(after, before, depth);
     fresh_.clear();
-    detector_.detect(before, after, fresh_);
+    detector_.detect(before, after, fresh_, stepped);
     tell(after, log, pictures);
     if (stepped) {
         summary_.step(before, after);
