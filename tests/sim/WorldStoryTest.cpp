@@ -23,7 +23,7 @@ std::string savedAt(const simtest::Scratch &scratch, const char *scenario, doubl
     o.save = scratch.path(name);
     const sim::RunResult r = simtest::run(o);
     EXPECT_EQ(r.status, 0) << r.error;
-    return simtest::readBytes(o.save);
+    return test_support::readText(o.save);
 }
 
 // The script flown on the scenario's text, or on the default scenario when it is empty.
