@@ -27,6 +27,14 @@ TEST(RealCoreSaveReload, ASaveWhileTrackingFliesOnToTheCaptureAfterTheReload)
     EXPECT_EQ(shipValue(tower, "TRGT"),
               shipValue(shipLines(first.standin_saved, "Vardon"), "TRGT"));
 
+    // The core's save, plugin blocks and all, reads in the stand-in too.
+    Flight coreSaved{"", "", 1, "reload-core-saved"};
+    coreSaved.standin_file = REALCORE_RUNS "/reload-first/core-saved.scn";
+    writeFile(coreSaved.standin_file, first.core.saved);
+    const sim::RunResult inStandin = flyStandin(coreSaved);
+    EXPECT_EQ(inStandin.status, 0) << inStandin.error;
+    EXPECT_EQ(inStandin.last.code(sim::Column::catch_enabled), 1);
+
     // Each host loads its own save; the pilot goes on guiding the returner down. A loaded
     // scenario starts its clock at 0.
     Flight rest{"", "", kFlownTo_s - kSavedAt_s, "reload-rest"};

@@ -141,6 +141,8 @@ TEST(EventDetector, SwitchingCatchOffWhileHoldingDeletes)
     Timeline tl;
     tl.now().held = tl.returner_;
     tl.step({{Column::catch_enabled, 1}, {Column::catch_held, 1}});
+    // The host no longer has it: deleted, not let go.
+    tl.now().gone = tl.returner_;
     EXPECT_EQ(tl.step({{Column::catch_enabled, 0}, {Column::catch_held, 0}}, sim::NameBook::kNone),
               (Names{"deleted from the arms", "catch off"}));
     EXPECT_EQ(tl.last().text(), "deleted from the arms: Returner");

@@ -53,6 +53,12 @@ TEST(FaultyFolder, ATowerWithoutItsModuleStopsTheRunWithTheHostsReason)
         {"module broken",
          [](const std::string &root) { writeFile(root + "/" + kModule, "not a library\n"); },
          "cannot load"},
+        {"module cut short",
+         [](const std::string &root) {
+             const std::string whole = simtest::readBytes(root + "/" + kModule);
+             writeFile(root + "/" + kModule, whole.substr(0, 1000));
+         },
+         "cut short"},
         {"wrong Module line",
          [](const std::string &root) {
              writeFile(root + "/" + kClassFile, "ClassName = vardon\nModule = vardonx\n");
@@ -141,6 +147,39 @@ TEST(FaultyFolder, AScenarioThatCannotBeOpenedSaysSoAndHowToNameTheFolder)
         EXPECT_EQ(r.error.find(":0:"), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find("--root DIR") != std::string::npos, c.hint) << r.error;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(FaultyFolder, HostWarningsGoToStandardErrorAreCountedAndFailAStrictRun)
+{
+    simtest::Scratch scratch;
+    const std::string root = copyRoot(scratch);
+    const std::string launcher = root + "/Config/Vessels/VardonLauncher.cfg";
+    // An outdated fuel key: the launcher then has no tank, and its scenario's PRPLEVEL fills
+    // none; nothing else would tell.
+    std::string cfg = simtest::readBytes(launcher);
+    cfg.replace(cfg.find("PropellantResource1"), 19, "FuelCapacity");
+    writeFile(launcher, cfg);
+    const std::string args = "--no-progress --end 3 --root \"" + root + "\"";
+    const simtest::Program plain = simtest::runProgram(args, scratch);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.err.find("host: " + launcher + ":7: the key \"FuelCapacity\" is not one"),
+              std::string::npos)
+        << plain.err;
+    EXPECT_EQ(plain.out.find("host: "), std::string::npos) << "warnings are not events";
+    EXPECT_NE(plain.out.find("  warnings  2 from the host"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("lights on"), std::string::npos) << "events on standard output";
+    EXPECT_EQ(plain.err.find("lights on"), std::string::npos);
+
+    const simtest::Program strict = simtest::runProgram(args + " --strict", scratch);
+    EXPECT_EQ(strict.status, 3) << strict.err;
+    EXPECT_NE(strict.err.find("--strict"), std::string::npos) << strict.err;
+    // A folder the host reads without a word runs under --strict as without it.
+    EXPECT_EQ(simtest::runProgram("--quiet --end 3 --strict", scratch).status, 0);
 }
 
 } // namespace

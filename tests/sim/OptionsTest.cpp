@@ -84,6 +84,9 @@ TEST(Options, Refusals)
     } cases[] = {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--step"}, "--step needs a value"},
+        {{"--step", "--end", "5"}, "--step needs a value"},
+        {{"--save", "--quiet"}, "--save needs a value"},
+        {{"--report", "r", "--lua", "r"}, "--report and --lua name one file"},
         {{"--step", "0"}, "--step: '0' is not a step length"},
         {{"--step", "1e-9"}, "--step: '1e-9' is not a step length"},
         {{"--end", "-4"}, "--end: '-4' is not a time"},

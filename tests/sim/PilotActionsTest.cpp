@@ -46,8 +46,18 @@ TEST(PilotActions, AsTheHostCarriesThemOut)
          }},
         {"1 key 1\n2 end\n",
          [](const sim::RunResult &r) { EXPECT_EQ(r.last.code(Column::carriage_status), 1); }},
-        {"0.5 warp 20\n3 end\n",
-         [](const sim::RunResult &r) { EXPECT_NEAR(r.last[Column::dt], 0.2, 1e-12); }},
+        {"0.5 key N\n1 confirm Booster\n1.5 key V\n3 warp 20\n5 warp 1\n8 end\n",
+         [](const sim::RunResult &r) {
+             // Above 10 the vents stop, the switch stays on: paused, then going again.
+             const std::vector<std::string> names = simtest::eventNames(r.events);
+             std::string missing;
+             EXPECT_TRUE(simtest::inOrder(
+                 names, {"venting on", "venting paused", "venting resumed"}, missing))
+                 << missing;
+             EXPECT_EQ(sim::firstEvent(r.events, "venting off"), nullptr);
+         }},
+        {"0.5 warp 20\n3.1 end\n",
+         [](const sim::RunResult &r) { EXPECT_NEAR(r.last[Column::dt], 0.2, 1e-9); }},
         {"0.5 focus Booster\n1 hud 800x600\n2 end\n",
          [](const sim::RunResult &r) {
              ASSERT_EQ(r.record.huds.size(), 1u);

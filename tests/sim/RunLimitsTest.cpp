@@ -23,6 +23,8 @@ TEST(RunLimits, EndTimesOutOfReachAndSharedOutputsAreRefused)
     const std::string endsFar = scratch.write("far.pilot", "1 key N\n2e7 end\n");
     const std::string late = scratch.write("late.pilot", "5e6 key N\n");
     const std::string f = scratch.path("out.txt");
+    // Slowed by the script: the steps are counted at the rate it sets.
+    const std::string slowed = scratch.write("slow.pilot", "0 warp 0.001\n1e5 end\n");
     struct Case {
         std::string args;
         int status;
@@ -30,6 +32,12 @@ TEST(RunLimits, EndTimesOutOfReachAndSharedOutputsAreRefused)
     } cases[] = {
         {"--end 2e6", 1, "--end: the end time 2e+06 s is beyond the longest run"},
         {"--end 1e5 --step 0.0001", 1, "steps of 0.0001 s at time acceleration 1, more than"},
+        {"--script \"" + slowed + "\"", 1,
+         "slow.pilot:2: end: the end time 100000 s takes 1e+10 steps of 0.01 s at the time "
+         "accelerations the script sets"},
+        {"--warp 1e9", 2, "--warp: '1e9' is not a time acceleration above 0 and at most 100000"},
+        {"--save \"" + f + "\" --lua \"" + f + "\"", 2, "--save and --lua name one file"},
+        {"--step --end 5", 2, "--step needs a value"},
         {"--script \"" + endsFar + "\"", 1, "far.pilot:2: end: the end time 2e+07 s"},
         {"--script \"" + late + "\"", 1, "late.pilot:1: the last line (the run goes on 10 s"},
         {"--csv \"" + f + "\" --events \"" + f + "\"", 2, "--csv and --events name one file"},
@@ -60,6 +68,13 @@ TEST(RunLimits, AScriptErrorStillWritesTheReportAndTheSaveWhereTheRunStopped)
     EXPECT_NE(simtest::readBytes(o.report + "/index.html").find("stopped   at 3.00 s"),
               std::string::npos);
     EXPECT_NE(simtest::readBytes(o.save).find("Booster:"), std::string::npos);
+
+    // With the save alone, the one output is named as such.
+    o.report.clear();
+    const sim::RunResult saved = simtest::run(o);
+    EXPECT_NE(saved.error.find("the run stopped at 3.00 s: the scenario shows it there"),
+              std::string::npos)
+        << saved.error;
 }
 
 TEST(RunLimits, EveryTowerIsWatchedAndNamed)
@@ -85,6 +100,34 @@ TEST(RunLimits, EveryTowerIsWatchedAndNamed)
     ASSERT_TRUE(a != s.end() && b != s.end() && a < b);
     EXPECT_TRUE(contains({a, b}, "Booster: held")) << "the launcher stands on the first";
     EXPECT_TRUE(contains({b, s.end()}, "launcher  none held"));
+}
+
+TEST(RunLimits, TheLastStepEndsTheRunAtItsEndTime)
+{
+    simtest::Scratch scratch;
+    struct Case {
+        double warp, step;
+        const char *script;
+        double end;
+    } cases[] = {
+        // One step covers 1000 s: the run still ends at the script's 50 s.
+        {1e5, 0.01, "", 50},
+        {1, 0.01, "1.005 end\n", 1.005},
+        // Sped up by the script past what the step bound at time acceleration 1 allows.
+        {1, 1e-4, "0 warp 1000\n2e4 end\n", 2e4},
+    };
+    for (const Case &c : cases) {
+        sim::Options o = simtest::quietRun();
+        o.warp = c.warp;
+        o.step = c.step;
+        if (*c.script) {
+            o.script = scratch.write("cut.pilot", c.script);
+        }
+        const sim::RunResult r = simtest::run(o);
+        ASSERT_EQ(r.status, 0) << r.error;
+        // The pilot's end is due within a hair of its time, as every line is.
+        EXPECT_NEAR(r.last[sim::Column::t], c.end, 1e-6) << c.end;
+    }
 }
 
 TEST(RunLimits, TheSummaryTellsWhatEachStepCoveredAtTimeAcceleration)

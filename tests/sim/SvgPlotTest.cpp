@@ -52,4 +52,13 @@ TEST(SvgPlot, ThinnedSeriesKeepTheirPeaksAndGaps)
     }
 }
 
+TEST(SvgPlot, ALongLegendGoesOnOverLinesThatFitBesideThePlot)
+{
+    sim::Plot p = longSeries(10, 3, 0, 0);
+    p.series.front().label = "grapple point above the catch point";
+    const std::string svg = sim::svgPlot(p, 0.1);
+    EXPECT_NE(svg.find(">grapple point above<"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">the catch point<"), std::string::npos) << svg;
+}
+
 } // namespace

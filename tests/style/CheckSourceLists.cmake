@@ -3,9 +3,14 @@
 # file that no list names is built by nothing (or was forgotten).
 # A source counts as listed when a CMake file in its folder or above names it by its path from
 # that folder, or any CMake file names it by its path from the project's root after a slash.
-set(_rooms host vardon sim meshgen tests bench fuzz cmake)
-file(GLOB_RECURSE _cmake_files "${ROOT}/CMakeLists.txt" "${ROOT}/*.cmake")
-list(FILTER _cmake_files EXCLUDE REGEX "^${ROOT}/build/")
+cmake_minimum_required(VERSION 3.25)
+set(_rooms host vardon sim meshgen tests bench fuzz cmake addon)
+# The build files of the rooms only: build trees (with their Wine prefixes) are not read.
+set(_cmake_files "${ROOT}/CMakeLists.txt")
+foreach(_room ${_rooms})
+  file(GLOB_RECURSE _found "${ROOT}/${_room}/CMakeLists.txt" "${ROOT}/${_room}/*.cmake")
+  list(APPEND _cmake_files ${_found})
+endforeach()
 set(_all_text "")
 foreach(_f ${_cmake_files})
   file(READ "${_f}" _t)
@@ -41,8 +46,11 @@ foreach(_room ${_rooms})
 endforeach()
 
 # And every folder with a build file of its own is added by name from a folder above it.
-file(GLOB_RECURSE _lists RELATIVE "${ROOT}" "${ROOT}/*/CMakeLists.txt")
-list(FILTER _lists EXCLUDE REGEX "^build/")
+set(_lists "")
+foreach(_room ${_rooms})
+  file(GLOB_RECURSE _found RELATIVE "${ROOT}" "${ROOT}/${_room}/CMakeLists.txt")
+  list(APPEND _lists ${_found})
+endforeach()
 set(_unreached "")
 foreach(_l ${_lists})
   get_filename_component(_sub "${ROOT}/${_l}" DIRECTORY)

@@ -105,7 +105,8 @@ public:
     const std::vector<std::string> &logLines() const;
     // Called with every log line as it is written, from now on (an empty observer stops
     // it); warning marks a line that tells of something the host could not do as asked
-    // (a module, a mesh, an animation's group), which a driver may want to show.
+    // (a module, a mesh, an animation's group, a class file's or a scenario's line that
+    // cannot be meant), which a driver may want to show.
     using LogObserver = std::function<void(const std::string &line, bool warning)>;
     void setLogObserver(LogObserver observer);
 

@@ -2,6 +2,7 @@
 
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -46,6 +47,82 @@ const NumericKey kNumericKeys[] = {
 };
 const std::size_t kNumericKeyCount = sizeof kNumericKeys / sizeof kNumericKeys[0];
 
+const char *const kTextKeys[] = {"ClassName", "Module", "MeshName", "PropellantResource1"};
+const std::size_t kTextKeyCount = sizeof kTextKeys / sizeof kTextKeys[0];
+
+namespace
+{
+// Keys looked up by name, as they were spelt: a key the host comes to read is known without
+// a list of its own to keep.
+std::map<std::string, std::string> &looked()
+{
+    static std::map<std::string, std::string> keys;
+    return keys;
+}
+
+// Numeric keys whose value cannot be meant below a bound: the bound, whether it may be met,
+// and the words for a value beyond it.
+struct LowerBound {
+    const char *key;
+    double least;
+    bool included;
+    const char *what;
+};
+const LowerBound kLowerBounds[] = {
+    {"Mass", 0, false, "is not a positive mass"},
+    {"MaxMainThrust", 0, true, "is a negative thrust"},
+    {"MaxHoverThrust", 0, true, "is a negative thrust"},
+    {"Isp", 0, true, "is a negative Isp"},
+};
+} // namespace
+
+std::vector<std::string> classKeysRead()
+{
+    std::map<std::string, std::string> all = looked();
+    for (const NumericKey &k : kNumericKeys)
+        all.emplace(lower(k.key), k.key);
+    for (const char *k : kTextKeys)
+        all.emplace(lower(k), k);
+    std::vector<std::string> out;
+    for (const auto &k : all)
+        out.push_back(k.second);
+    return out;
+}
+
+std::vector<std::string> classFileWarnings(const ClassConfig &cfg)
+{
+    std::vector<std::string> out;
+    const std::vector<std::string> read = classKeysRead();
+    std::string list;
+    for (const std::string &k : read)
+        list += (list.empty() ? "" : ", ") + k;
+    // In the order of the file's lines.
+    std::vector<std::pair<int, std::string>> byLine;
+    for (const auto &l : cfg.lines)
+        byLine.emplace_back(l.second, l.first);
+    std::sort(byLine.begin(), byLine.end());
+    for (const auto &at : byLine) {
+        const auto item = cfg.items.find(at.second);
+        const auto known = std::find_if(read.begin(), read.end(), [&item](const std::string &k) {
+            return equalNoCase(k, item->first);
+        });
+        const std::string where = cfg.file + ":" + std::to_string(at.first) + ": ";
+        if (known == read.end()) {
+            out.push_back(where + "the key \"" + cfg.keys.at(item->first) +
+                          "\" is not one the host reads, and does nothing (it reads " + list + ")");
+            continue;
+        }
+        for (const LowerBound &b : kLowerBounds) {
+            double v;
+            if (equalNoCase(item->first, b.key) && readNumbers(item->second, &v, 1) &&
+                (b.included ? v < b.least : v <= b.least))
+                out.push_back(where + cfg.keys.at(item->first) + " = " + item->second + " " +
+                              b.what);
+        }
+    }
+    return out;
+}
+
 bool ClassConfig::numbers(const std::string &key, double *out, std::size_t n) const
 {
     const std::string *v = find(key);
@@ -54,6 +131,7 @@ bool ClassConfig::numbers(const std::string &key, double *out, std::size_t n) co
 
 const std::string *ClassConfig::find(const std::string &key) const
 {
+    looked().emplace(lower(key), key);
     auto it = items.find(lower(key));
     return it == items.end() ? nullptr : &it->second;
 }
@@ -117,6 +195,8 @@ bool readClassConfig(const std::string &path, const std::string &cls, ClassConfi
                             key + " needs " + std::to_string(kNumericKeys[k].count) + " number(s)");
         }
         cfg.items[lower(key)] = value;
+        cfg.lines[lower(key)] = lineno;
+        cfg.keys[lower(key)] = key;
     }
     if (!block.empty())
         return fail(block_start, "block without " + block);

@@ -21,7 +21,11 @@ struct ClassConfig {
     std::string name; // the class name the scenario used
     std::string file;
     std::map<std::string, std::string> items; // lower-case key -> value
+    std::map<std::string, int> lines;         // lower-case key -> its line in the file
+    std::map<std::string, std::string> keys;  // lower-case key -> as the file writes it
     std::vector<CfgAttachment> attachments;
+    // Whether what cannot be meant in the file has been told (once per world).
+    mutable bool told = false;
 
     // The value of a key, letter case ignored; null when absent.
     const std::string *find(const std::string &key) const;
@@ -36,6 +40,18 @@ struct NumericKey {
 };
 extern const NumericKey kNumericKeys[];
 extern const std::size_t kNumericKeyCount;
+
+// Keys the host reads as text, every one a class file may hold besides the numeric ones.
+extern const char *const kTextKeys[];
+extern const std::size_t kTextKeyCount;
+
+// Every key a class file may hold that the host reads: the two tables, and any key looked
+// up with ClassConfig::find so far, in their own spelling and sorted.
+std::vector<std::string> classKeysRead();
+
+// Lines of the file that cannot be meant, "<file>:<line>: <what>": keys the host does not
+// read, a mass that is not positive, a negative thrust or Isp.
+std::vector<std::string> classFileWarnings(const ClassConfig &cfg);
 
 // Reads a class file. On failure error reads "<file>:<line>: <what>".
 bool readClassConfig(const std::string &path, const std::string &cls, ClassConfig &out,

@@ -113,6 +113,12 @@ VesselRecord *makeVessel(World &w, const std::string &name, const std::string &c
     if (VESSEL2 *v2 = rec.iface2())
         v2->clbkSetClassCaps(const_cast<ClassConfig *>(cfg));
     applyClassKeys(w, rec, *cfg);
+    // Told once the class has been applied, when every key it reads has been looked up.
+    if (!cfg->told) {
+        cfg->told = true;
+        for (const std::string &line : classFileWarnings(*cfg))
+            warn(line);
+    }
     return &rec;
 }
 

@@ -16,8 +16,10 @@ bool LineSource::missing(const char *what)
 
 bool LineSource::fail(const std::string &what)
 {
+    // An empty file has no line to name.
     if (error_.empty())
-        error_ = name_ + ":" + std::to_string(number_) + ": " + what;
+        error_ = number_ > 0 ? name_ + ":" + std::to_string(number_) + ": " + what
+                             : name_ + ": the file is empty (" + what + ")";
     return false;
 }
 

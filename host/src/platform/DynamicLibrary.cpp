@@ -1,5 +1,7 @@
 #include "platform/DynamicLibrary.h"
 
+#include "platform/LibraryFile.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -11,6 +13,21 @@ namespace standin
 namespace dynlib
 {
 
+namespace
+{
+
+// A file cut short would fault inside the system loader: it is refused before it.
+bool cutShort(const std::string &path, std::string &error)
+{
+    std::string why;
+    if (wholeLibraryFile(path, why))
+        return false;
+    error = "cannot load " + path + " (" + why + ")";
+    return true;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 const char *moduleSuffix()
@@ -20,6 +37,8 @@ const char *moduleSuffix()
 
 void *open(const std::string &path, std::string &error)
 {
+    if (cutShort(path, error))
+        return nullptr;
     HMODULE h = LoadLibraryA(path.c_str());
     if (!h)
         error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
@@ -60,6 +79,8 @@ const char *moduleSuffix()
 
 void *open(const std::string &path, std::string &error)
 {
+    if (cutShort(path, error))
+        return nullptr;
     void *h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char *why = dlerror();

@@ -14,7 +14,7 @@ typedef void (*Function)();
 
 // File name ending of a vessel module on this platform (".so", ".dll").
 const char *moduleSuffix();
-// Null with error set when the file cannot be loaded.
+// Null with error set when the file cannot be loaded, or is cut short.
 void *open(const std::string &path, std::string &error);
 // An exported function of the library, or null (also for a null library, which the platform
 // would take as "search everything loaded").

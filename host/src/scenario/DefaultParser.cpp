@@ -10,6 +10,7 @@
 #include "vessels/Motion.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -97,20 +98,41 @@ bool parseAlt(Context &c, const std::string &rest)
     return readNumbers(rest, &c.vessel.alt_line, 1);
 }
 
-// A tank's fill as a share of its size; a vessel without a tank keeps none.
-void setFuelLevel(MainEngine &e, double level)
+std::string shortNumber(double v)
 {
-    if (e.has_tank)
-        e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// Where a line stands, for a warning: its file and line while loading, else its vessel.
+std::string whereOf(const Context &c)
+{
+    return c.load ? c.load->where() : "vessel " + c.vessel.name;
+}
+
+// A tank's fill as a share of its size; a vessel without a tank keeps none. What cannot be
+// meant (a tank the class does not have, a share beyond 0..1) is told, and the line still
+// read as the simulator reads it.
+void setFuelLevel(Context &c, const char *key, unsigned tank, double level)
+{
+    MainEngine &e = c.vessel.engine;
+    if (!e.has_tank || tank != 0) {
+        warn(whereOf(c) + ": " + key + " for tank " + std::to_string(tank) + ", but " +
+             c.vessel.name + " (class " + c.vessel.cls + ") has " +
+             (e.has_tank ? "only tank 0" : "no tank") + "; passed over");
+        return;
+    }
+    if (!(level >= 0 && level <= 1))
+        warn(whereOf(c) + ": " + key + " level " + shortNumber(level) +
+             " is beyond 0..1; taken as " + (level > 1 ? "1" : "0"));
+    e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
 }
 
 bool parsePrpLevel(Context &c, const std::string &rest)
 {
-    MainEngine &e = c.vessel.engine;
-    return readIndexed(rest, [&e](unsigned i, double level) {
-        if (i == 0)
-            setFuelLevel(e, level);
-    });
+    return readIndexed(rest,
+                       [&c](unsigned i, double level) { setFuelLevel(c, "PRPLEVEL", i, level); });
 }
 
 bool parseFuel(Context &c, const std::string &rest)
@@ -118,7 +140,7 @@ bool parseFuel(Context &c, const std::string &rest)
     double level;
     if (!readNumbers(rest, &level, 1))
         return false;
-    setFuelLevel(c.vessel.engine, level);
+    setFuelLevel(c, "FUEL", 0, level);
     return true;
 }
 

@@ -9,8 +9,10 @@
 #include "vessels/Motion.h"
 #include "vessels/VesselRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace standin
 {
@@ -129,6 +131,9 @@ bool readShips(ScenarioLoad &load, std::size_t first, std::size_t end, Sections 
     return true;
 }
 
+// The sections the host reads; each ends at its own END_ tag.
+const char *const kOwnSections[] = {"DESC", "ENVIRONMENT", "FOCUS", "SHIPS"};
+
 // Finds the sections, in any order; unknown sections are skipped whole.
 bool readSections(ScenarioLoad &load, Sections &s)
 {
@@ -138,9 +143,14 @@ bool readSections(ScenarioLoad &load, Sections &s)
         if (!startsWithNoCase(t, "BEGIN_"))
             continue;
         const std::string tag = words(t)[0].substr(6);
-        const std::size_t end = findTag(lines, i + 1, "END_" + tag, false);
+        const bool own = std::any_of(std::begin(kOwnSections), std::end(kOwnSections),
+                                     [&tag](const char *s) { return equalNoCase(tag, s); });
+        // A plugin's block, as the simulator writes it, ends at a bare END.
+        const std::size_t end = own ? findTag(lines, i + 1, "END_" + tag, false)
+                                    : std::min(findTag(lines, i + 1, "END_" + tag, false),
+                                               findTag(lines, i + 1, "END", true));
         if (end == std::string::npos) {
-            load.failAt(int(i + 1), words(t)[0] + " without END_" + tag);
+            load.failAt(int(i + 1), words(t)[0] + " without END_" + tag + (own ? "" : " or END"));
             return false;
         }
         if (equalNoCase(tag, "DESC")) {

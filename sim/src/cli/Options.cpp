@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include "output/Formatted.h"
+#include "run/Bounds.h"
 #include "run/Paths.h"
 
 #include <cerrno>
@@ -31,7 +33,7 @@ const char kHelp[] =
     "  --step SECONDS             step length (default 0.01)\n"
     "  --end SECONDS              simulation time to stop at, the script's 'end' passed over\n"
     "                             (default: the script's 'end', or 10 s after its last line)\n"
-    "  --warp FACTOR              time acceleration at the start (default 1)\n"
+    "  --warp FACTOR              time acceleration at the start, at most 100000 (default 1)\n"
     "  --seed N                   seed of the host's random numbers (default 1)\n"
     "  --save FILE                write the scenario as the host saves it at the end\n"
     "  --csv FILE                 write a timeline, one row per sampled step\n"
@@ -42,11 +44,13 @@ const char kHelp[] =
     "                             simulator (played there by Script/VardonPilot/pilot.lua)\n"
     "  --quiet                    print nothing but errors\n"
     "  --stats                    print steps per second and heap allocations per step\n"
+    "  --strict                   a warning of the host (a class file, a scenario line, a\n"
+    "                             module, a mesh) fails the run, with exit status 3\n"
     "  --no-progress              no progress bar, even on a terminal\n"
     "  --help                     this text\n"
     "\n"
-    "Exit status: 0 when the run ended, 1 when the scenario or the script failed,\n"
-    "2 for a wrong command line.\n";
+    "Exit status: 0 when the run ended, 1 when the scenario, the script or an output failed,\n"
+    "2 for a wrong command line, 3 when --strict and the host warned.\n";
 
 bool toDouble(const char *text, double &out)
 {
@@ -65,6 +69,14 @@ bool toWhole(const char *text, unsigned long long &out)
     errno = 0;
     out = std::strtoull(text, &end, 10);
     return *end == '\0' && errno == 0;
+}
+
+// A word that is an option of its own, not a value: "--end", "-h" (a negative number such
+// as "-4" is a value).
+bool looksLikeOption(const char *word)
+{
+    return word[0] == '-' && (word[1] == '-' || (word[1] >= 'a' && word[1] <= 'z') ||
+                              (word[1] >= 'A' && word[1] <= 'Z'));
 }
 
 // Options that take a value, and where it goes.
@@ -98,6 +110,7 @@ struct FlagOption {
 const FlagOption kFlags[] = {
     {"--quiet", &Options::quiet, true},
     {"--stats", &Options::stats, true},
+    {"--strict", &Options::strict, true},
     {"--no-progress", &Options::progress, false},
 };
 
@@ -141,8 +154,9 @@ bool setValue(const ValueOption &opt, const char *value, Options &o, std::string
         o.end = d;
         return true;
     case Takes::Warp:
-        if (!toDouble(value, d) || d <= 0) {
-            error = bad + "is not a time acceleration above 0";
+        if (!toDouble(value, d) || d <= 0 || d > kHighestWarp) {
+            error =
+                bad + formatted("is not a time acceleration above 0 and at most %g", kHighestWarp);
             return false;
         }
         o.warp = d;
@@ -177,11 +191,14 @@ bool distinctOutputs(const Options &o, std::string &error)
         {"--csv", o.csv},
         {"--events", o.events},
         {"--report", o.report.empty() ? std::string() : o.report + "/index.html"},
+        {"--report", o.report},
+        {"--lua", o.lua},
     };
     for (std::size_t i = 0; i < std::size(outputs); ++i) {
         for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
             const Output &a = outputs[i], &b = outputs[j];
-            if (!a.file.empty() && !b.file.empty() && sameFile(a.file, b.file)) {
+            if (!a.file.empty() && !b.file.empty() && std::string(a.option) != b.option &&
+                sameFile(a.file, b.file)) {
                 error =
                     std::string(a.option) + " and " + b.option + " name one file, '" + a.file + "'";
                 return false;
@@ -230,7 +247,7 @@ Parsed parseOptions(int argc, const char *const *argv, Options &out, std::string
             const char *value = nullptr;
             if (eq != std::string::npos) {
                 value = argv[i] + eq + 1;
-            } else if (i + 1 < argc) {
+            } else if (i + 1 < argc && !looksLikeOption(argv[i + 1])) {
                 value = argv[++i];
             } else {
                 error = name + " needs a value";

@@ -27,6 +27,8 @@ struct Options {
     long every = 1;
     bool quiet = false;
     bool stats = false;
+    // Any warning of the host fails the run.
+    bool strict = false;
     // A progress bar on a terminal; off with --no-progress.
     bool progress = true;
 };

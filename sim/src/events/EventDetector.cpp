@@ -15,6 +15,11 @@ namespace
 // Height above the tower's base at which a climbing launcher is clear of the tower, m
 // (the beacons on the top stand at 145.8 m).
 const double kTowerTop_m = 150.0;
+// A tracked vessel whose grapple point has sunk this far below the catch point has passed
+// it, m.
+const double kPassedBelow_m = 2.0;
+// The word a held-at-load event carries, in its text and its JSON line.
+const char kAtLoad[] = "at load";
 
 // Switch-like columns that read as "on" above zero.
 struct Level {
@@ -62,27 +67,54 @@ Event EventDetector::makeFor(const Sample &cur, const char *what, int vessel) co
     return e;
 }
 
-void EventDetector::detect(const Sample &prev, const Sample &cur, std::vector<Event> &out)
+void EventDetector::start(const Sample &first, std::vector<Event> &out)
 {
-    const bool completed = catchRoutine(prev, cur, out);
+    if (first.code(Column::launch_status) == 1 && first.launcher != NameBook::kNone) {
+        Event e = makeFor(first, "held", first.launcher);
+        e.detail += std::string(" on the mount ") + kAtLoad;
+        e.words.emplace_back("at_load", "true");
+        out.push_back(e);
+    }
+    if (first.held != NameBook::kNone) {
+        Event e = makeFor(first, "held on the arms", first.held);
+        e.detail += std::string(" ") + kAtLoad;
+        e.words.emplace_back("at_load", "true");
+        out.push_back(e);
+        // Already on the arms: not a target the tower still has to choose or follow.
+        tracked_ = first.held;
+        following_ = true;
+    }
+}
+
+void EventDetector::detect(const Sample &prev, const Sample &cur, std::vector<Event> &out,
+                           bool stepped)
+{
+    const bool completed = catchRoutine(prev, cur, stepped, out);
     launch(prev, cur, out);
     mechanisms(prev, cur, out);
     catchSwitch(prev, cur, completed, out);
 }
 
-bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, std::vector<Event> &out)
+bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, bool stepped,
+                                 std::vector<Event> &out)
 {
     // The routine ran in this step when catching was on before it: keys arrive after it.
-    const bool ran = prev.code(Column::catch_enabled) == 1;
+    const bool ran = stepped && prev.code(Column::catch_enabled) == 1;
     const bool tracked = cur.code(Column::target_tracked) == 1;
     if (ran && tracked && cur.target != tracked_) {
+        approach(cur, true, out);
         tracked_ = cur.target;
         following_ = false;
+        closest_m_ = -1;
+        missTold_ = false;
         out.push_back(makeFor(cur, "target chosen", cur.target));
     } else if (ran && !tracked && tracked_ != NameBook::kNone &&
                cur.code(Column::catch_held) != 1) {
+        approach(cur, true, out);
         out.push_back(makeFor(cur, "target lost", tracked_));
         tracked_ = NameBook::kNone;
+    } else if (ran) {
+        approach(cur, false, out);
     }
     if (ran && tracked_ != NameBook::kNone && !following_ && prev.code(Column::catch_held) != 1 &&
         cur[Column::carriage_proc] != prev[Column::carriage_proc]) {
@@ -109,10 +141,43 @@ bool EventDetector::catchRoutine(const Sample &prev, const Sample &cur, std::vec
     return false;
 }
 
+void EventDetector::approach(const Sample &cur, bool lost, std::vector<Event> &out)
+{
+    if (tracked_ == NameBook::kNone || missTold_ || cur.code(Column::catch_held) == 1 ||
+        cur.held == tracked_) {
+        return;
+    }
+    const bool seen =
+        cur.target == tracked_ && cur.has(Column::target_y) && cur.has(Column::catch_y);
+    if (seen) {
+        const double gap = catchGap(cur);
+        if (closest_m_ < 0 || gap < closest_m_) {
+            closest_m_ = gap;
+            closest_t_ = cur[Column::t];
+        }
+    }
+    const bool passed = seen && cur[Column::target_y] < cur[Column::catch_y] - kPassedBelow_m;
+    if (closest_m_ >= 0 && (passed || lost)) {
+        missTold_ = true;
+        Event e = makeFor(cur, "missed", tracked_);
+        e.detail +=
+            formatted(e.detail.empty() ? "closest %.1f m at %.2f s" : ", closest %.1f m at %.2f s",
+                      closest_m_, closest_t_);
+        e.numbers.emplace_back("closest_m", closest_m_);
+        e.numbers.emplace_back("closest_t", closest_t_);
+        out.push_back(e);
+    }
+}
+
 void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Event> &out)
 {
+    // The vents stop at high time acceleration with the switch left on and a launcher still
+    // held: paused, not switched off.
+    const bool ventsHeld =
+        cur.code(Column::venting_off) == 0 && cur.code(Column::launch_status) == 1;
     if (rose(prev, cur, kVentLevel.column)) {
-        out.push_back(make(cur, kVentLevel.on));
+        out.push_back(make(cur, ventPaused_ ? "venting resumed" : kVentLevel.on));
+        ventPaused_ = false;
     }
     if (changedTo(prev, cur, Column::launch_status, 1)) {
         Event e = makeFor(cur, "held", cur.launcher);
@@ -137,7 +202,13 @@ void EventDetector::launch(const Sample &prev, const Sample &cur, std::vector<Ev
         out.push_back(e);
     }
     if (fell(prev, cur, kVentLevel.column)) {
-        out.push_back(make(cur, kVentLevel.off));
+        ventPaused_ = ventsHeld;
+        out.push_back(ventPaused_ ? make(cur, "venting paused") : make(cur, kVentLevel.off));
+        if (ventPaused_) {
+            out.back().detail = "time acceleration above 10, the switch still on";
+        }
+    } else if (ventPaused_ && !ventsHeld) {
+        ventPaused_ = false;
     }
     if (idle) {
         out.push_back(make(cur, "idle and lights off"));
@@ -174,11 +245,11 @@ void EventDetector::mechanisms(const Sample &prev, const Sample &cur, std::vecto
     if (arms != prev.code(Column::arms_status) && armsWord) {
         out.push_back(make(cur, std::string("arms ") + armsWord));
     }
-    if (changedTo(prev, cur, Column::catch_held, 0) && prev.code(Column::catch_held) == 1) {
-        // Switching catching on or off deletes a held vessel; the arms release it alive.
-        const bool toggled = prev.code(Column::catch_enabled) != cur.code(Column::catch_enabled);
+    if (prev.held != NameBook::kNone && cur.held != prev.held) {
+        // Switching catching on or off deletes what is on the arms; opening them lets it go.
         out.push_back(
-            makeFor(cur, toggled ? "deleted from the arms" : "released from the arms", prev.held));
+            makeFor(cur, cur.gone == prev.held ? "deleted from the arms" : "released from the arms",
+                    prev.held));
     }
 }
 

@@ -33,6 +33,8 @@ struct Sample {
     int launcher = NameBook::kNone;
     int target = NameBook::kNone;
     int held = NameBook::kNone;
+    // The vessel held in the sample before that has since left the world (deleted).
+    int gone = NameBook::kNone;
     // Whether the tower was there to be read.
     bool present = false;
 
@@ -41,7 +43,7 @@ struct Sample {
     void clear()
     {
         v.fill(std::nan(""));
-        launcher = target = held = NameBook::kNone;
+        launcher = target = held = gone = NameBook::kNone;
         present = false;
     }
     double operator[](Column c) const { return v[static_cast<std::size_t>(c)]; }

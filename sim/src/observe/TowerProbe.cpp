@@ -182,8 +182,14 @@ void TowerProbe::sample(Sample &s, const Sample &before, Depth depth)
     if (full || catching) {
         sampleTarget(tw, mounted, depth, s);
     }
-    if (full || s.code(Column::catch_held) == 1) {
-        s.held = nameOf(held_, tw.catch_attach ? tw.GetAttachmentStatus(tw.catch_attach) : nullptr);
+    // What the host shows at the catch point, whatever the tower's flag says: a vessel can
+    // be attached there by a scenario, and one that goes is told by name.
+    const OBJHANDLE was = held_.handle;
+    const int wasName = held_.name;
+    const OBJHANDLE onArms = tw.catch_attach ? tw.GetAttachmentStatus(tw.catch_attach) : nullptr;
+    s.held = nameOf(held_, onArms);
+    if (was && was != onArms && !sim_.vesselInterface(was)) {
+        s.gone = wasName;
     }
 }
 

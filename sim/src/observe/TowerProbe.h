@@ -19,7 +19,7 @@ namespace sim
 enum class Depth {
     // What the events and the summary's running figures read: the record, the lights, the
     // launcher's name and height (its thrust and weight while it is on the mount), the
-    // target and the catch point while catching, the held vessel while one is held.
+    // target and the catch point while catching, the vessel attached at the catch point.
     Events,
     // Every column, as the timeline, the report and the run's last sample show them.
     Full,

@@ -17,16 +17,16 @@ struct RunInfo {
     long steps = 0;
     // Where the run stopped early, and why; empty when it ran to its end.
     std::string stopped;
+    // The host's warnings, printed as "host: ..." lines.
+    std::size_t host_warnings = 0;
 };
 
 // The run's own lines: its length, its steps and the time acceleration they ran at.
 class RunSummary
 {
 public:
-    // step: the step length the run was asked for, s.
-    explicit RunSummary(double step) : step_(step) {}
-    // Called for every step with the sample after it.
-    void step(const Sample &cur);
+    // Called for every step with the sample after it and the time acceleration it ran at.
+    void step(const Sample &cur, double warp);
     std::vector<std::string> lines(const RunInfo &info, double end_t) const;
 
 private:
@@ -35,7 +35,8 @@ private:
     };
     // Every change of time acceleration seen, the first at the first step.
     std::vector<Warp> warps_;
-    double step_ = 0;
+    // The last step's length in simulation time and the time acceleration it ran at.
+    double last_dt_ = 0, last_factor_ = 1;
 };
 
 // What one tower did: its launch, its catch and its state at the end.

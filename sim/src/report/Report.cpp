@@ -22,7 +22,23 @@ struct SeriesSpec {
     const char *label;
     const char *colour;
     double scale, offset;
+    // What is drawn, when it is not the column itself: read from a sample and the one
+    // before it.
+    double (*derived)(const Sample &prev, const Sample &cur);
 };
+
+// Carriage travel from the top to the bottom, m.
+const double kCarriageTravel_m = 100;
+
+// How fast the carriage moves down, m/s, as the summary's peak measures it: its commanded
+// rate goes on standing in the record while the carriage is parked.
+double carriageSpeed(const Sample &prev, const Sample &cur)
+{
+    const double dt = cur[Column::dt];
+    return dt > 0
+               ? (cur[Column::carriage_proc] - prev[Column::carriage_proc]) * kCarriageTravel_m / dt
+               : std::nan("");
+}
 
 struct PlotSpec {
     const char *title;
@@ -40,40 +56,40 @@ const std::vector<PlotSpec> &plotSpecs()
         {"Catch point and target grapple point",
          "height above the tower's base, m",
          false,
-         {{Column::catch_y, "catch point", "#1f77b4", 1, 0},
-          {Column::target_y, "target grapple point", "#d62728", 1, 0}}},
+         {{Column::catch_y, "catch point", "#1f77b4", 1, 0, nullptr},
+          {Column::target_y, "target grapple point", "#d62728", 1, 0, nullptr}}},
         {"Carriage",
          "m below the top; m/s down",
          false,
-         {{Column::carriage_proc, "lowered, m", "#1f77b4", 100, 0},
-          {Column::carriage_rate, "tracking rate, m/s", "#ff7f0e", 100, 0},
-          {Column::target_descent, "target sinking, m/s", "#d62728", 1, 0}}},
+         {{Column::carriage_proc, "lowered, m", "#1f77b4", kCarriageTravel_m, 0, nullptr},
+          {Column::carriage_proc, "speed, m/s", "#ff7f0e", 1, 0, carriageSpeed},
+          {Column::target_descent, "target sinking, m/s", "#d62728", 1, 0, nullptr}}},
         {"Slew and reach",
          "degrees; m",
          false,
-         {{Column::slew_proc, "slew angle, deg", "#2ca02c", 120, -60},
-          {Column::arm_reach, "arm reach, m", "#9467bd", 1, 0}}},
+         {{Column::slew_proc, "slew angle, deg", "#2ca02c", 120, -60, nullptr},
+          {Column::arm_reach, "arm reach, m", "#9467bd", 1, 0, nullptr}}},
         {"Actuator positions",
          "animation state, 0 to 1",
          false,
-         {{Column::carriage_proc, "carriage", "#1f77b4", 1, 0},
-          {Column::arms_proc, "arms", "#ff7f0e", 1, 0},
-          {Column::slew_proc, "slew", "#2ca02c", 1, 0},
-          {Column::qda_proc, "QDA", "#d62728", 1, 0},
-          {Column::claw_proc, "claw", "#9467bd", 1, 0}}},
+         {{Column::carriage_proc, "carriage", "#1f77b4", 1, 0, nullptr},
+          {Column::arms_proc, "arms", "#ff7f0e", 1, 0, nullptr},
+          {Column::slew_proc, "slew", "#2ca02c", 1, 0, nullptr},
+          {Column::qda_proc, "QDA", "#d62728", 1, 0, nullptr},
+          {Column::claw_proc, "claw", "#9467bd", 1, 0, nullptr}}},
         {"Streams and lights",
          "on or off, stacked",
          true,
-         {{Column::vent_level, "LOX venting", "#17becf", 1, 0},
-          {Column::puff_level, "vent puffs", "#7f7f7f", 1, kStack},
-          {Column::plume_level, "launch plume", "#ff7f0e", 1, 2 * kStack},
-          {Column::floodlight_active, "floodlights", "#bcbd22", 1, 3 * kStack},
-          {Column::beacon_active, "beacons", "#d62728", 1, 4 * kStack}}},
+         {{Column::vent_level, "LOX venting", "#17becf", 1, 0, nullptr},
+          {Column::puff_level, "vent puffs", "#7f7f7f", 1, kStack, nullptr},
+          {Column::plume_level, "launch plume", "#ff7f0e", 1, 2 * kStack, nullptr},
+          {Column::floodlight_active, "floodlights", "#bcbd22", 1, 3 * kStack, nullptr},
+          {Column::beacon_active, "beacons", "#d62728", 1, 4 * kStack, nullptr}}},
         {"Launcher",
          "MN along its axis",
          false,
-         {{Column::launcher_thrust, "thrust", "#ff7f0e", 1e-6, 0},
-          {Column::launcher_weight, "weight", "#1f77b4", 1e-6, 0}}},
+         {{Column::launcher_thrust, "thrust", "#ff7f0e", 1e-6, 0, nullptr},
+          {Column::launcher_weight, "weight", "#1f77b4", 1e-6, 0, nullptr}}},
     };
     return specs;
 }
@@ -181,9 +197,14 @@ std::string plots(const ReportInput &in)
             series.stepped = spec.stepped;
             series.t.reserve(samples.size());
             series.y.reserve(samples.size());
+            const Sample *prev = nullptr;
             for (const Sample &sample : samples) {
                 series.t.push_back(sample[Column::t]);
-                series.y.push_back(sample[s.column] * s.scale + s.offset);
+                const double v = !s.derived ? sample[s.column]
+                                 : prev     ? s.derived(*prev, sample)
+                                            : std::nan("");
+                series.y.push_back(v * s.scale + s.offset);
+                prev = &sample;
             }
             p.series.push_back(std::move(series));
         }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace sim
 {
@@ -16,6 +18,10 @@ namespace
 const double kWidth = 960, kHeight = 280;
 const double kLeft = 64, kRight = 190, kTop = 30, kBottom = 34;
 const double kLegendRow = 18;
+// A legend's line holds this many characters at most (the room right of the plot at the
+// font size), and a longer label goes on over further lines this far apart, pixels.
+const std::size_t kLegendChars = 22;
+const double kLegendLine = 13;
 // Points kept per series at most; each kept stretch gives its lowest and highest point.
 const std::size_t kMostPoints = 1600;
 const int kTicksWanted = 6;
@@ -164,6 +170,27 @@ std::string axes(const Scale &x, const Scale &y, const std::string &unit)
     return out;
 }
 
+// A label cut at its blanks into lines that fit the legend; a word longer than a line
+// stands on its own.
+std::vector<std::string> legendLines(const std::string &label)
+{
+    std::vector<std::string> lines(1);
+    std::size_t from = 0;
+    while (from < label.size()) {
+        std::size_t to = label.find(' ', from);
+        to = to == std::string::npos ? label.size() : to;
+        const std::string word = label.substr(from, to - from);
+        std::string &line = lines.back();
+        if (!line.empty() && line.size() + 1 + word.size() > kLegendChars) {
+            lines.push_back(word);
+        } else {
+            line += (line.empty() ? "" : " ") + word;
+        }
+        from = to + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string svgPlot(const Plot &plot, double t_end, double t_start)
@@ -186,15 +213,20 @@ std::string svgPlot(const Plot &plot, double t_end, double t_start)
         out += "<text x=\"" + num(px + 2) + "\" y=\"" + num(kTop + 10) + "\" fill=\"#666\">" +
                htmlText(m.label) + "</text>\n";
     }
-    for (std::size_t i = 0; i < plot.series.size(); ++i) {
-        const PlotSeries &s = plot.series[i];
+    double ly = kTop + 8;
+    for (const PlotSeries &s : plot.series) {
         out += polylines(s, x, y);
-        const double ly = kTop + 8 + kLegendRow * static_cast<double>(i);
         const double lx = kWidth - kRight + 14;
         out += "<line x1=\"" + num(lx) + "\" x2=\"" + num(lx + 22) + "\" y1=\"" + num(ly) +
                "\" y2=\"" + num(ly) + "\" stroke=\"" + s.colour + "\" stroke-width=\"3\"/>\n";
-        out += "<text x=\"" + num(lx + 28) + "\" y=\"" + num(ly + 4) + "\">" + htmlText(s.label) +
-               "</text>\n";
+        const std::vector<std::string> lines = legendLines(s.label);
+        out += "<text x=\"" + num(lx + 28) + "\" y=\"" + num(ly + 4) + "\">";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            out += "<tspan x=\"" + num(lx + 28) + "\" dy=\"" + num(i ? kLegendLine : 0) + "\">" +
+                   htmlText(lines[i]) + "</tspan>";
+        }
+        out += "</text>\n";
+        ly += kLegendRow + kLegendLine * static_cast<double>(lines.size() - 1);
     }
     return out + "</svg>\n";
 }

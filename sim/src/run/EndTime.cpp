@@ -5,15 +5,11 @@
 namespace sim
 {
 
-const double kMostSteps = 1e8;
-
 namespace
 {
 
 // A script without an end runs on this long after its last line, seconds.
 const double kAfterLastAction_s = 10.0;
-// The longest run taken in simulation time (about eleven days), s.
-const double kLongestRun_s = 1e6;
 
 // Where the run's end time comes from, for messages.
 std::string endSource(const Options &o, const Script &script)
@@ -32,6 +28,24 @@ std::string endSource(const Options &o, const Script &script)
                      formatted(" (the run goes on %g s after it)", kAfterLastAction_s);
 }
 
+// Steps to the end time, each stretch between the script's changes of time acceleration at
+// its own rate; changed tells whether the script changes it before the end.
+double stepsTo(double end, const Options &o, const Script &script, bool &changed)
+{
+    double steps = 0, from = 0, warp = o.warp;
+    changed = false;
+    for (const Action &a : script.actions) {
+        if (a.kind != ActionKind::Warp || a.t >= end) {
+            continue;
+        }
+        steps += (a.t - from) / (o.step * warp);
+        from = a.t;
+        warp = a.a;
+        changed = true;
+    }
+    return steps + (end - from) / (o.step * warp);
+}
+
 } // namespace
 
 double runEnd(const Options &o, const Script &script)
@@ -47,18 +61,21 @@ double runEnd(const Options &o, const Script &script)
 
 bool reachable(double end, const Options &o, const Script &script, std::string &error)
 {
-    const double steps = end / (o.step * o.warp);
     if (!(end <= kLongestRun_s)) {
         error =
             endSource(o, script) +
             formatted(": the end time %g s is beyond the longest run, %g s", end, kLongestRun_s);
         return false;
     }
+    bool changed = false;
+    const double steps = stepsTo(end, o, script, changed);
     if (!(steps <= kMostSteps)) {
+        const std::string rate = changed ? std::string("at the time accelerations the script sets")
+                                         : formatted("at time acceleration %g", o.warp);
         error = endSource(o, script) +
-                formatted(": the end time %g s takes %.3g steps of %g s at time acceleration "
-                          "%g, more than %.0f (a longer --step or --warp reaches it)",
-                          end, steps, o.step, o.warp, kMostSteps);
+                formatted(": the end time %g s takes %.3g steps of %g s ", end, steps, o.step) +
+                rate +
+                formatted(", more than %.0f (a longer --step or --warp reaches it)", kMostSteps);
         return false;
     }
     return true;

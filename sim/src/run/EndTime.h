@@ -3,6 +3,7 @@
 #define SIM_RUN_ENDTIME_H
 
 #include "cli/Options.h"
+#include "run/Bounds.h"
 #include "script/Script.h"
 
 #include <string>
@@ -10,13 +11,11 @@
 namespace sim
 {
 
-// The most steps a run takes: a script that slows time further is stopped there.
-extern const double kMostSteps;
-
 // The option's end time, else the script's end, else a little after its last line, s.
 double runEnd(const Options &o, const Script &script);
 // False, with error naming where the end time comes from, when it lies beyond the longest
-// run or would take more than kMostSteps at the step length and time acceleration.
+// run or would take more than kMostSteps at the step length and the time accelerations
+// the options and the script set.
 bool reachable(double end, const Options &o, const Script &script, std::string &error);
 
 } // namespace sim

@@ -16,6 +16,7 @@
 
 #include "standin/Sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,9 @@ namespace
 
 // The run stops once the simulation time is within this of the end, seconds.
 const double kEndSlack_s = 1e-9;
+// Steps beyond the bound that the sum of many short ones may need to reach an end time the
+// bound allows exactly.
+const double kStepSlack = 2;
 std::uint64_t allocations()
 {
     return g_heap_allocations.load(std::memory_order_relaxed);
@@ -37,11 +41,11 @@ std::uint64_t allocations()
 // Names the outputs a stopped run has written all the same.
 std::string writtenAnyway(const Options &o)
 {
-    const char *what = !o.save.empty() && !o.report.empty() ? "the scenario and the report"
-                       : !o.save.empty()                    ? "the scenario"
-                       : !o.report.empty()                  ? "the report"
+    const char *what = !o.save.empty() && !o.report.empty() ? "the scenario and the report show"
+                       : !o.save.empty()                    ? "the scenario shows"
+                       : !o.report.empty()                  ? "the report shows"
                                                             : nullptr;
-    return what ? std::string(": ") + what + " show it there" : std::string();
+    return what ? std::string(": ") + what + " it there" : std::string();
 }
 
 // Stops the host's log lines from reaching the run once it is over.
@@ -107,7 +111,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         (!o.csv.empty() && !csv.open(o.csv, r.error))) {
         return r;
     }
-    RunSummary runSummary(o.step);
+    RunSummary runSummary;
     Record *pictures = o.report.empty() ? nullptr : &r.record;
 
     // The run's last sample, and every one that is written, is read in full; the others
@@ -124,7 +128,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         }
     };
     for (auto &w : watches) {
-        w->start();
+        w->start(log, pictures);
     }
     progress.start(end);
     const auto started = std::chrono::steady_clock::now();
@@ -147,7 +151,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
                 break;
             }
         }
-        if (r.steps >= kMostSteps) {
+        if (r.steps >= kMostSteps + kStepSlack) {
             r.error = formatted("the run took %.0f steps without reaching its end at %g s: the "
                                 "time acceleration the script set is too low for it",
                                 kMostSteps, end);
@@ -157,14 +161,16 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
         pilot.fly(sim.simt());
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
-        sim.step(o.step);
+        // The last step is cut so that the run ends at its end time, not a step beyond it.
+        const double warp = sim.timeAcceleration();
+        sim.step(std::min(o.step, (end - sim.simt()) / warp));
         r.step_allocations += allocations() - a0;
         r.module_own_allocations += g_module_own_allocations.load() - own0;
         r.module_host_allocations += g_module_host_allocations.load() - host0;
         ++r.steps;
         lookAll(depth(r.steps), true);
         const Sample &now = main.now();
-        runSummary.step(now);
+        runSummary.step(now, warp);
         if (r.steps % o.every == 0) {
             csv.row(now);
         }
@@ -205,7 +211,8 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (!o.lua.empty() && !lua.write(o.lua, end, r.error)) {
         return r;
     }
-    RunInfo info{scenario, scriptPath, o.step, o.warp, r.steps, stopped};
+    RunInfo info{
+        scenario, scriptPath, o.step, o.warp, r.steps, stopped, r.record.host_warnings.size()};
     r.summary = runSummary.lines(info, r.last[Column::t]);
     for (const auto &w : watches) {
         const std::vector<std::string> lines = w->summary(r.events, names);
@@ -227,6 +234,12 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     if (failed) {
         r.error = scriptError + formatted("; the run stopped at %.2f s", r.last[Column::t]) +
                   writtenAnyway(o);
+        return r;
+    }
+    if (o.strict && !r.record.host_warnings.empty()) {
+        r.error = formatted("the host warned %lu time(s), and --strict counts that as a failure",
+                            static_cast<unsigned long>(r.record.host_warnings.size()));
+        r.status = kStrictFailure;
         return r;
     }
     r.status = 0;

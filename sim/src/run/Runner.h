@@ -16,8 +16,12 @@
 namespace sim
 {
 
+// The exit status of a run that ended with warnings of the host under --strict.
+inline constexpr int kStrictFailure = 3;
+
 struct RunResult {
-    // 0 when the run ended, 1 when the scenario, the script or an output failed.
+    // 0 when the run ended, 1 when the scenario, the script or an output failed, 3 when it
+    // ended but the host warned and the options are strict.
     int status = 1;
     std::string error;
     std::vector<Event> events;

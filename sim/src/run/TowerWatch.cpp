@@ -11,7 +11,7 @@ namespace
 {
 
 // Moments of a run that the report shows as drawings of the tower.
-const char *const kPictured[] = {"held", "released", "captured"};
+const char *const kPictured[] = {"held", "released", "captured", "held on the arms"};
 
 // Whether this event is a moment to draw that has not been drawn for this tower yet.
 bool pictured(const Event &e, const Record &record)
@@ -36,9 +36,12 @@ TowerWatch::TowerWatch(standin::Sim &sim, OBJHANDLE tower, NameBook &names, std:
 {
 }
 
-void TowerWatch::start()
+void TowerWatch::start(EventLog &log, Record *pictures)
 {
     probe_.sample(samples_[now_], samples_[1 - now_], Depth::Full);
+    fresh_.clear();
+    detector_.start(samples_[now_], fresh_);
+    tell(samples_[now_], log, pictures);
 }
 
 void TowerWatch::look(Depth depth, bool stepped, EventLog &log, Record *pictures)
@@ -47,7 +50,16 @@ void TowerWatch::look(Depth depth, bool stepped, EventLog &log, Record *pictures
     Sample &after = samples_[1 - now_];
     probe_.sample(after, before, depth);
     fresh_.clear();
-    detector_.detect(before, after, fresh_);
+    detector_.detect(before, after, fresh_, stepped);
+    tell(after, log, pictures);
+    if (stepped) {
+        summary_.step(before, after);
+    }
+    now_ = 1 - now_;
+}
+
+void TowerWatch::tell(const Sample &after, EventLog &log, Record *pictures)
+{
     for (Event &e : fresh_) {
         e.tower = label_;
         log.add(e);
@@ -65,10 +77,6 @@ void TowerWatch::look(Depth depth, bool stepped, EventLog &log, Record *pictures
             }
         }
     }
-    if (stepped) {
-        summary_.step(before, after);
-    }
-    now_ = 1 - now_;
 }
 
 std::vector<std::string> TowerWatch::summary(const std::vector<Event> &events,

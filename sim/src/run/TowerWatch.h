@@ -23,8 +23,8 @@ public:
     TowerWatch(const TowerWatch &) = delete;
     TowerWatch &operator=(const TowerWatch &) = delete;
 
-    // Reads the tower as the run starts.
-    void start();
+    // Reads the tower as the run starts and logs what it holds then.
+    void start(EventLog &log, Record *pictures);
     // Reads the tower again and logs what changed. stepped: a step has run since the last
     // look (not only pilot actions). pictures: where its drawings go, or null.
     void look(Depth depth, bool stepped, EventLog &log, Record *pictures);
@@ -36,6 +36,9 @@ public:
     std::vector<std::string> summary(const std::vector<Event> &events, const NameBook &names) const;
 
 private:
+    // Logs fresh_, names it for this tower and draws the moments to draw.
+    void tell(const Sample &after, EventLog &log, Record *pictures);
+
     standin::Sim &sim_;
     TowerProbe probe_;
     EventDetector detector_;

@@ -2,6 +2,9 @@
 
 #include "script/KeyNames.h"
 
+#include "output/Formatted.h"
+#include "run/Bounds.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -187,9 +190,13 @@ void parseHud(std::string &rest, Action &a)
     const std::size_t x = size.find_first_of("xX");
     double w = 0, h = 0;
     if (x == std::string::npos || !toNumber(size.substr(0, x), w) ||
-        !toNumber(size.substr(x + 1), h) || w < 1 || h < 1 || w > kLargestHud_px ||
-        h > kLargestHud_px || w != std::floor(w) || h != std::floor(h)) {
+        !toNumber(size.substr(x + 1), h) || w < 1 || h < 1 || w != std::floor(w) ||
+        h != std::floor(h)) {
         throw Failure{"HUD size '" + size + "' is not WIDTHxHEIGHT in whole pixels"};
+    }
+    if (w > kLargestHud_px || h > kLargestHud_px) {
+        throw Failure{formatted("HUD size '%s' is larger than the largest HUD, %gx%g pixels",
+                                size.c_str(), kLargestHud_px, kLargestHud_px)};
     }
     a.a = w;
     a.b = h;
@@ -222,8 +229,9 @@ void parseAction(const std::string &name, std::string &rest, Action &a)
     } else if (name == "warp") {
         a.kind = ActionKind::Warp;
         a.a = number(nextWord(rest), "time acceleration");
-        if (a.a <= 0) {
-            throw Failure{"time acceleration must be above 0"};
+        if (a.a <= 0 || a.a > kHighestWarp) {
+            throw Failure{
+                formatted("time acceleration must be above 0 and at most %g", kHighestWarp)};
         }
         noMore(rest, name);
     } else if (name == "save") {

@@ -103,3 +103,73 @@ TEST(BadInput, AMissingFileAnOpenSectionOrABadDateIsRefused)
 }
 
 } // namespace
+
+namespace
+{
+
+// What the host warned of while loading this scenario text.
+std::vector<std::string> warningsOf(const SimFolder &folder, const std::string &ships,
+                                    bool *loaded = nullptr)
+{
+    standin::Sim sim(folder.root());
+    std::vector<std::string> warned;
+    sim.setLogObserver([&warned](const std::string &line, bool warning) {
+        if (warning)
+            warned.push_back(line);
+    });
+    std::string error;
+    const bool ok = sim.loadScenario(folder.scenario("Scenarios/w.scn", ships), &error);
+    EXPECT_TRUE(ok) << error;
+    if (loaded)
+        *loaded = ok && !sim.vessels().empty();
+    sim.setLogObserver(nullptr);
+    return warned;
+}
+
+bool anyHas(const std::vector<std::string> &lines, const std::string &a, const std::string &b)
+{
+    for (const std::string &l : lines)
+        if (l.find(a) != std::string::npos && l.find(b) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(BadInput, ClassAndScenarioLinesThatCannotBeMeantAreWarnedOfAndStillLoad)
+{
+    SimFolder folder;
+    struct Case {
+        const char *cfg;
+        const char *ships; // after the vessel's header line
+        const char *where, *words;
+    } cases[] = {
+        {"Mass = 0\n", "", "W.cfg:1: ", "Mass = 0 is not a positive mass"},
+        {"; a note\nMass = -5\n", "", "W.cfg:2: ", "Mass = -5 is not a positive mass"},
+        {"Mass = 10\nMaxMainThrust = -1\n", "", "W.cfg:2: ", "MaxMainThrust = -1 is a negative"},
+        {"Mass = 10\nIsp = -3\n", "", "W.cfg:2: ", "Isp = -3 is a negative Isp"},
+        {"Mass = 10\nFuelMass = 500\n", "",
+         "W.cfg:2: ", "the key \"FuelMass\" is not one the host reads"},
+        {"Mass = 10\nPropellantResource1 = 100\n", "  PRPLEVEL 0:7\n",
+         "w.scn:13: ", "PRPLEVEL level 7 is beyond 0..1"},
+        {"Mass = 10\nPropellantResource1 = 100\n", "  PRPLEVEL 3:0.5\n",
+         "w.scn:13: ", "PRPLEVEL for tank 3, but W (class W) has only tank 0"},
+        {"Mass = 10\n", "  PRPLEVEL 0:0.5\n", "w.scn:13: ", "has no tank"},
+    };
+    for (const Case &c : cases) {
+        folder.write("Config/Vessels/W.cfg", c.cfg);
+        bool loaded = false;
+        const std::vector<std::string> warned = warningsOf(
+            folder, std::string("W:W\n  STATUS Landed Earth\n") + c.ships + "END\n", &loaded);
+        EXPECT_TRUE(loaded) << c.words;
+        EXPECT_TRUE(anyHas(warned, c.where, c.words)) << c.words << "\n"
+                                                      << (warned.empty() ? "" : warned[0]);
+    }
+    // The unknown key's warning lists what the host reads, a key it looks up included.
+    folder.write("Config/Vessels/W.cfg", "Mass = 10\nMaxFeul = 5\n");
+    const std::vector<std::string> warned = warningsOf(folder, "W:W\nEND\n");
+    EXPECT_TRUE(anyHas(warned, "MaxFeul", "MaxFuel")) << (warned.empty() ? "" : warned[0]);
+    EXPECT_TRUE(anyHas(warned, "MaxFeul", "MeshName"));
+    // The test classes of the folder, as written, are taken without a word.
+    EXPECT_TRUE(warningsOf(folder, "A:Rocket\n  PRPLEVEL 0:0.5\nEND\nB:Block\nEND\n").empty());
+}
+
+} // namespace

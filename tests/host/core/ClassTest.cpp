@@ -161,7 +161,9 @@ TEST_P(BrokenModules, GivePlainVesselsAndSayWhy)
 INSTANTIATE_TEST_SUITE_P(Classes, BrokenModules,
                          ::testing::Values(BrokenModule{"Ghost", "Modules/nowhere"},
                                            BrokenModule{"NoInit", "exports no ovcInit"},
-                                           BrokenModule{"Climber", "reaches out of Modules"}),
+                                           BrokenModule{"Climber", "reaches out of Modules"},
+                                           BrokenModule{"CutHead", "cut short: its"},
+                                           BrokenModule{"CutHalf", "cut short: its"}),
                          [](const auto &i) { return std::string(i.param.cls); });
 
 TEST(Classes, AnUnknownClassIsAnError)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,8 @@ const struct {
     {"Ghost.cfg", "Module = nowhere\nMass = 10\n"},
     {"NoInit.cfg", "Module = noinit\nMass = 10\n"},
     {"Climber.cfg", "Module = ../Modules/probe\nMass = 10\n"},
+    {"CutHead.cfg", "Module = cuthead\nMass = 10\n"},
+    {"CutHalf.cfg", "Module = cuthalf\nMass = 10\n"},
 };
 
 #ifdef _WIN32
@@ -35,6 +38,16 @@ void copyModule(const char *from, const std::string &to)
 {
     fs::copy_file(from, to + kModuleSuffix, fs::copy_options::overwrite_existing);
 }
+
+// The first bytes of a module, as a copy that stopped part-way leaves it.
+void cutModule(const char *from, const std::string &to, std::size_t bytes)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::string head(bytes, '\0');
+    in.read(&head[0], static_cast<std::streamsize>(bytes));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::ofstream(to + kModuleSuffix, std::ios::binary | std::ios::trunc) << head;
+}
 } // namespace
 
 SimFolder::SimFolder() : TestFolder("standin-core-")
@@ -45,6 +58,8 @@ SimFolder::SimFolder() : TestFolder("standin-core-")
         write(std::string("Config/Vessels/") + c.file, c.text);
     copyModule(PROBE_MODULE, path("Modules/probe"));
     copyModule(NOINIT_MODULE, path("Modules/noinit"));
+    cutModule(PROBE_MODULE, path("Modules/cuthead"), 1000);
+    cutModule(PROBE_MODULE, path("Modules/cuthalf"), fs::file_size(PROBE_MODULE) / 2);
 }
 
 std::string SimFolder::scenario(const std::string &rel, const std::string &ships,

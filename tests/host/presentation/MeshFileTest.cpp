@@ -109,7 +109,7 @@ std::string OneGroup(const std::string &geom, const std::string &body)
 TEST(MeshFile, BadFilesFailWithFileAndLine)
 {
     const BadMesh cases[] = {
-        {"empty file", "", "test.msh:0: unexpected end of file"},
+        {"empty file", "", "test.msh: the file is empty (unexpected end of file"},
         {"wrong magic", "MSHX2\nGROUPS 0\n", "test.msh:1: not a mesh file"},
         {"groups not a number", "MSHX1\nGROUPS x\n", "test.msh:2: expected \"GROUPS"},
         {"fewer groups than said",
