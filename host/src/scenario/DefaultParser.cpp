@@ -104,9 +104,18 @@ void setFuelLevel(MainEngine &e, double level)
         e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
 }
 
+// Read in a scenario, the last PRPLEVEL or FUEL line of a block is the one that counts: the
+// simulator keeps one list of levels per vessel and applies it to tanks it emptied first.
+void restartLevels(Context &c)
+{
+    if (c.load)
+        c.vessel.engine.propellant_kg = 0;
+}
+
 bool parsePrpLevel(Context &c, const std::string &rest)
 {
     MainEngine &e = c.vessel.engine;
+    restartLevels(c);
     return readIndexed(rest, [&e](unsigned i, double level) {
         if (i == 0)
             setFuelLevel(e, level);
@@ -118,6 +127,7 @@ bool parseFuel(Context &c, const std::string &rest)
     double level;
     if (!readNumbers(rest, &level, 1))
         return false;
+    restartLevels(c);
     setFuelLevel(c.vessel.engine, level);
     return true;
 }
