@@ -122,11 +122,6 @@ VECTOR3 spinGlobal(const World &w, const VesselRecord &v)
     return v.landed ? spinVector(w.planetState()) : v.rot * v.omega;
 }
 
-VECTOR3 pointVelocity(const World &w, const VesselRecord &v, const VECTOR3 &offset)
-{
-    return v.rvel + cross(spinGlobal(w, v), offset);
-}
-
 VECTOR3 airspeed(const World &w, const VesselRecord &v)
 {
     if (v.landed)
@@ -262,7 +257,7 @@ void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
     const VECTOR3 offset = parent.rot * child.link.offset;
     child.rot = parent.rot * child.link.rot;
     child.rpos = parent.rpos + offset;
-    child.rvel = pointVelocity(w, parent, offset);
+    child.rvel = parent.rvel; // as the simulator carries it: the parent's own velocity
     child.landed = parent.landed;
     child.arot_set = false; // the parent places it
     if (child.landed) {
