@@ -83,7 +83,7 @@ public:
     double cw[4] = {0, 0, 0, 0};
     VECTOR3 cross_sections = {{0, 0, 0}}, pmi = {{0, 0, 0}}, rot_drag = {{0, 0, 0}},
             camera_offset = {{0, 0, 0}};
-    std::vector<TOUCHDOWNVTX> touchdown;
+    std::vector<TOUCHDOWNVTX> touchdown; // the simulator's three default ones until set
     MainEngine engine;
     double mass() const { return empty_mass + engine.propellant_kg; }
 

@@ -43,4 +43,36 @@ TEST(CoreRules, AScenariosTanksStayEmptyUntilAPropellantLevelFillsThem)
     EXPECT_TRUE(sim.vesselInterface(made)->GetThrustVector(thrust));
 }
 
+TEST(CoreRules, AClassWithoutFeetStandsOnTheDefaultOnesAndAClassFileMayListItsOwn)
+{
+    SimFolder folder;
+    folder.write("Config/Vessels/Heavy.cfg", "Mass = 250000\n");
+    folder.write("Config/Vessels/Stilts.cfg",
+                 "Mass = 300000\nTouchdownPoints = 0 -5 4  -3 -5 -2  3 -5 -2\n");
+    folder.write("Config/Vessels/Short.cfg",
+                 "Mass = 10\nTouchdownPoints = 0 -5 4  -3 -5 -2  3 -5\n");
+    standin::Sim sim(folder.root());
+    const std::string path =
+        folder.scenario("Scenarios/feet.scn", "H:Heavy\n  STATUS Landed Earth\n  POS 0 0\nEND\n"
+                                              "S:Stilts\n  STATUS Landed Earth\n  POS 1 0\nEND\n");
+    std::string error;
+    ASSERT_TRUE(sim.loadScenario(path, &error)) << error;
+    const standin::VesselInfo heavy = infoOf(sim, "H"), stilts = infoOf(sim, "S");
+    EXPECT_NEAR(heavy.altitude_m, 1.182, 5e-4) << "as the core stands it";
+    ASSERT_EQ(heavy.touchdown.size(), 3u);
+    EXPECT_VEC_NEAR(heavy.touchdown[0].pos, _V(0, -2, 10), 0);
+    EXPECT_VEC_NEAR(heavy.touchdown[1].pos, _V(-3, -2, -5), 0);
+    EXPECT_VEC_NEAR(heavy.touchdown[2].pos, _V(3, -2, -5), 0);
+    for (const TOUCHDOWNVTX &t : heavy.touchdown) {
+        EXPECT_EQ(t.stiffness, 1e6);
+        EXPECT_EQ(t.damping, 1e5);
+    }
+    EXPECT_NEAR(stilts.altitude_m, 3 + onDefaultFeet(300000), 1e-6);
+    EXPECT_VEC_NEAR(stilts.touchdown[2].pos, _V(3, -5, -2), 0);
+    // A list of the wrong length stops the vessel's making, with the file and line.
+    EXPECT_EQ(sim.createVessel("X", "Short", standin::VesselStart(), &error), nullptr);
+    EXPECT_NE(error.find("Short.cfg:2: TouchdownPoints needs 9 number(s)"), std::string::npos)
+        << error;
+}
+
 } // namespace
