@@ -108,6 +108,11 @@ public:
     // (a module, a mesh, an animation's group), which a driver may want to show.
     using LogObserver = std::function<void(const std::string &line, bool warning)>;
     void setLogObserver(LogObserver observer);
+    // Called in every frame after the vessels' post-steps, where the simulator runs its
+    // scripts: the world as the post-steps see it, at the step's start (simt() is the
+    // step's start, simdt() its length), but for airspeeds, which are the step's end. An
+    // empty observer stops it. Kept by scenario loads.
+    void setPostStepObserver(std::function<void()> observer);
 
 private:
     std::unique_ptr<World> w_;

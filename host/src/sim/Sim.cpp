@@ -83,6 +83,7 @@ bool Sim::loadScenario(const std::string &path, std::string *error)
     fresh->particle_streams = w_->particle_streams;
     fresh->start_in_view = w_->start_in_view;
     fresh->random() = w_->random();
+    fresh->after_poststeps = w_->after_poststeps;
     std::string why;
     bool ok;
     {
@@ -314,6 +315,11 @@ const World &Sim::world() const
 const std::vector<std::string> &Sim::logLines() const
 {
     return w_->logLines();
+}
+
+void Sim::setPostStepObserver(std::function<void()> observer)
+{
+    w_->after_poststeps = std::move(observer);
 }
 
 void Sim::setLogObserver(LogObserver observer)

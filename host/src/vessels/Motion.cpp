@@ -124,6 +124,8 @@ VECTOR3 spinGlobal(const World &w, const VesselRecord &v)
 
 VECTOR3 airspeed(const World &w, const VesselRecord &v)
 {
+    if (v.air_held)
+        return v.air_end;
     if (v.landed)
         return vec(0, 0, 0);
     return v.rvel - surfaceVelocity(w.planetState(), v.rpos);

@@ -52,6 +52,15 @@ struct MainEngine {
     bool thrust_valid = false;
 };
 
+// Where a vessel is and how it moves: what a step's motion changes.
+struct Pose {
+    VECTOR3 rpos, rvel, omega;
+    MATRIX3 rot, surf_rot;
+    bool landed;
+    double lng, lat, alt;
+};
+bool operator==(const Pose &a, const Pose &b);
+
 class VesselRecord
 {
 public:
@@ -107,6 +116,13 @@ public:
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 omega = {{0, 0, 0}};
     Memo<TurnStep, MATRIX3> turn; // the last step's turn at omega
+    Pose pose() const;
+    void setPose(const Pose &p);
+    // The step's start and end while its post-steps run, which see it at its start; the
+    // airspeed they read is the end's, as the simulator's surface state is.
+    Pose step_start, step_end;
+    VECTOR3 air_end = {{0, 0, 0}};
+    bool air_held = false;
 
     // Attachment points in creation order, each list indexed on its own.
     std::vector<std::unique_ptr<AttachPoint>> parent_points, child_points;

@@ -135,6 +135,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     const std::uint64_t before = allocations();
     bool failed = false;
     bool ran = false;
+    sim.setPostStepObserver([&] { pilot.fly(sim.simt() + sim.simdt()); });
     while (!pilot.ended() && timeLeft()) {
         if (!pilot.act(sim.simt(), ran, r.error)) {
             failed = true;
@@ -154,7 +155,13 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             failed = true;
             break;
         }
-        pilot.fly(sim.simt());
+        // The pilot flies where the simulator's scripts do, after the post-steps (below); the
+        // first step, and the ramps an action just began, are set before the step.
+        if (r.steps == 0) {
+            pilot.fly(sim.simt());
+        } else if (ran) {
+            pilot.ramp(sim.simt());
+        }
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
         sim.step(o.step);
@@ -185,6 +192,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
                1e-9 * static_cast<double>(g_attribution_ns.load() - attribution_before);
     progress.finish();
+    sim.setPostStepObserver(nullptr);
     r.last = main.now();
     r.names = names;
     r.events = log.events();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace
 {
 standin::VesselInfo infoOf(const standin::Sim &sim, const std::string &name)
@@ -41,6 +43,48 @@ TEST(CoreRules, AScenariosTanksStayEmptyUntilAPropellantLevelFillsThem)
     VECTOR3 thrust;
     EXPECT_FALSE(sim.vesselInterface(sim.vesselByName("Empty"))->GetThrustVector(thrust));
     EXPECT_TRUE(sim.vesselInterface(made)->GetThrustVector(thrust));
+}
+
+// What the probe's post-step saw last: its global position, its position from the planet
+// and its airspeed.
+struct Seen {
+    VECTOR3 pos = {{0, 0, 0}}, rel = {{0, 0, 0}}, air = {{0, 0, 0}};
+};
+Seen lastSeen(const standin::Sim &sim, OBJHANDLE h)
+{
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "probe-seen %p ", h);
+    Seen s;
+    for (const std::string &l : sim.logLines())
+        if (l.rfind(prefix, 0) == 0)
+            std::sscanf(l.c_str() + std::string(prefix).size(),
+                        "%lf %lf %lf %lf %lf %lf %lf %lf %lf", &s.pos.x, &s.pos.y, &s.pos.z,
+                        &s.rel.x, &s.rel.y, &s.rel.z, &s.air.x, &s.air.y, &s.air.z);
+    return s;
+}
+
+TEST(CoreRules, APostStepSeesTheStepsStartButTheAirspeedAtItsEnd)
+{
+    SimFolder folder;
+    standin::Sim sim(folder.root());
+    standin::VesselStart s;
+    s.landed = false;
+    s.rpos = _V(0, 6.5e6, 0);
+    const OBJHANDLE h = sim.createVessel("P", "Probe", s);
+    sim.run(1, 0.1);
+    standin::VesselInfo before, after;
+    standin::vesselInfo(sim, h, before);
+    VECTOR3 rel_before, air_after;
+    sim.vesselInterface(h)->GetRelativePos(sim.planet(), rel_before);
+    sim.step(0.5);
+    standin::vesselInfo(sim, h, after);
+    sim.vesselInterface(h)->GetAirspeedVector(FRAME_GLOBAL, air_after);
+    const Seen seen = lastSeen(sim, h);
+    // Positions, the planet's among them, move at the frame's end.
+    EXPECT_VEC_NEAR(seen.pos, before.global_pos, 1e-6);
+    EXPECT_VEC_NEAR(seen.rel, rel_before, 1e-6);
+    EXPECT_GT(len(sub(after.global_pos, before.global_pos)), 1);
+    EXPECT_VEC_NEAR(seen.air, air_after, 1e-9);
 }
 
 TEST(CoreRules, AClassWithoutFeetStandsOnTheDefaultOnesAndAClassFileMayListItsOwn)
