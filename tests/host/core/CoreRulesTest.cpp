@@ -119,4 +119,42 @@ TEST(CoreRules, AClassWithoutFeetStandsOnTheDefaultOnesAndAClassFileMayListItsOw
         << error;
 }
 
+TEST(CoreRules, AScenarioLineOf255CharactersIsReadAndOneOf256Refused)
+{
+    SimFolder folder;
+    const std::string key = "HEADING 45.";
+    for (const std::size_t length : {255u, 256u}) {
+        standin::Sim sim(folder.root());
+        // 45 degrees, written out with as many zeros as the length needs.
+        const std::string heading = key + std::string(length - key.size(), '0');
+        const std::string path = folder.scenario(
+            "Scenarios/long.scn", "B:Block\n  STATUS Landed Earth\n  " + heading + "\nEND\n");
+        std::string error;
+        const bool read = sim.loadScenario(path, &error);
+        SCOPED_TRACE(length);
+        if (length == 255) {
+            ASSERT_TRUE(read) << error;
+            EXPECT_NEAR(infoOf(sim, "B").heading_deg, 45, 1e-9);
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_NE(error.find("long.scn:13: line too long (at most 255 characters)"),
+                      std::string::npos)
+                << error;
+        }
+    }
+}
+
+TEST(CoreRules, AClassWithThrustAndATankButNoIspBurnsAtTheSimulatorsDefault)
+{
+    SimFolder folder;
+    folder.write("Config/Vessels/NoIsp.cfg",
+                 "Mass = 1000\nPropellantResource1 = 500\nMaxMainThrust = 30000\n");
+    standin::Sim sim(folder.root());
+    const OBJHANDLE h = sim.createVessel("N", "NoIsp");
+    sim.setThrottle(h, 1);
+    sim.run(1, 0.1);
+    // 30 kN for a second at an exhaust speed of 50 km/s.
+    EXPECT_NEAR(infoOf(sim, "N").propellant_mass, 500 - 30000.0 / 5e4, 1e-9);
+}
+
 } // namespace
