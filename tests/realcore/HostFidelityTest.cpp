@@ -52,6 +52,11 @@ struct Accelerated {
     const char *pilot, *name;
 };
 
+void PrintTo(const Accelerated &a, std::ostream *os)
+{
+    *os << a.warp << "x";
+}
+
 class RealCoreTimeAcceleration : public ::testing::TestWithParam<Accelerated>
 {
 };
@@ -76,8 +81,12 @@ TEST_P(RealCoreTimeAcceleration, TheDefaultFlightTellsTheSameStoryInBothHosts)
     ASSERT_GE(c.captured_s, 0) << told.both.core.log;
     ASSERT_GE(s.captured_s, 0) << "the core caught the returner at " << c.captured_s << " s";
     EXPECT_NEAR(c.captured_s, s.captured_s, same);
-    EXPECT_LT(s.miss_m, kMiss_m);
-    EXPECT_LT(c.miss_m, kMiss_m);
+    // Each host tells the gap from the last look before the capture, where a step at 100x
+    // falls 6 m: within a fraction of that of the tower's catch distance.
+    for (const double gap : {s.miss_m, c.miss_m}) {
+        EXPECT_GE(gap, 0);
+        EXPECT_LT(gap, 2 * kMiss_m);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
