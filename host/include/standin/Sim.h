@@ -60,6 +60,10 @@ public:
     // end-of-frame deletions. Time advances by dt times the time acceleration.
     void step(double dt);
     void run(double seconds, double dt);
+    // Why the simulator would have ended its session here (the focus vessel deleted with no
+    // other vessel to take the focus), also in the log; empty while it runs. Once ended the
+    // world takes no more steps; a scenario load starts a new one.
+    const std::string &ended() const;
 
     double simt() const;
     double simdt() const;

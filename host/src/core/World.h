@@ -61,6 +61,9 @@ public:
         mjd_ = c.mjd;
         planet_state_ = c.planet;
     }
+    // Why the simulator would have ended its session (empty while it runs): the world then
+    // takes no more steps.
+    std::string ended;
     // Called once a frame after every post-step, in the world as they see it: where a
     // simulator's scripts run.
     std::function<void()> after_poststeps;

@@ -153,7 +153,7 @@ OBJHANDLE Sim::createVessel(const std::string &name, const std::string &cls,
 
 void Sim::step(double dt)
 {
-    if (!(dt > 0) || !std::isfinite(dt))
+    if (!(dt > 0) || !std::isfinite(dt) || !w_->ended.empty())
         return;
     CurrentWorldScope scope(w_.get());
     runFrame(*w_, dt * w_->warp());
@@ -168,6 +168,11 @@ void Sim::run(double seconds, double dt)
     const long n = long(std::ceil(seconds / per_step - 1e-9));
     for (long i = 0; i < n; ++i)
         step(dt);
+}
+
+const std::string &Sim::ended() const
+{
+    return w_->ended;
 }
 
 double Sim::simt() const

@@ -48,8 +48,15 @@ void deleteOne(World &w, VesselRecord &v)
     detachFromParent(w, v, 0);
     for (auto &cp : v.child_points)
         detach(w, v, *cp, 0);
-    if (w.focus() == v.handle)
+    if (w.focus() == v.handle) {
         w.setFocus(nearestOther(w, v));
+        // The simulator gives up when no other vessel can take the focus: its session ends.
+        if (!w.focus() && w.ended.empty()) {
+            w.ended = "the focus vessel " + v.name +
+                      " was deleted and no other vessel can take the focus: the session ends";
+            w.writeLog(w.ended, true);
+        }
+    }
     w.destroyRecord(v.handle);
 }
 } // namespace

@@ -179,6 +179,11 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             r.record.samples.push_back(now);
         }
         progress.update(sim.simt());
+        if (!sim.ended().empty()) {
+            r.error = "the simulator would end its session: " + sim.ended();
+            failed = true;
+            break;
+        }
         if (!now.present) {
             progress.print("The tower has gone from the world; the run stops.");
             break;
