@@ -116,6 +116,13 @@ public:
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 omega = {{0, 0, 0}};
     Memo<TurnStep, MATRIX3> turn; // the last step's turn at omega
+    // A free vessel on the ground, lying still: since when, where and how it lay then.
+    struct RestTest {
+        bool testing = false;
+        double since = 0;
+        VECTOR3 place = {{0, 0, 0}}; // planet-fixed
+        MATRIX3 turn = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    } rest;
     Pose pose() const;
     void setPose(const Pose &p);
     // The step's start and end while its post-steps run, which see it at its start; the

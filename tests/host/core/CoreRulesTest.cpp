@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -117,6 +118,37 @@ TEST(CoreRules, AClassWithoutFeetStandsOnTheDefaultOnesAndAClassFileMayListItsOw
     EXPECT_EQ(sim.createVessel("X", "Short", standin::VesselStart(), &error), nullptr);
     EXPECT_NE(error.find("Short.cfg:2: TouchdownPoints needs 9 number(s)"), std::string::npos)
         << error;
+}
+
+TEST(CoreRules, AFreeVesselComesDownOnItsFeetsSpringsAndIsLandedOnceItLiesStill)
+{
+    SimFolder folder;
+    folder.write("Config/Vessels/Light.cfg", "Mass = 100000\nBEGIN_ATTACHMENT\n"
+                                             "P 0 -0.1 0  0 -1 0  0 0 1  UNDER\nEND_ATTACHMENT\n");
+    standin::Sim sim(folder.root());
+    standin::VesselStart at;
+    const OBJHANDLE pad = sim.createVessel("Pad", "Block", at);
+    const OBJHANDLE h = sim.createVessel("L", "Light", at);
+    VESSEL *p = sim.vesselInterface(pad), *v = sim.vesselInterface(h);
+    ASSERT_TRUE(
+        p->AttachChild(h, p->GetAttachmentHandle(false, 0), v->GetAttachmentHandle(true, 0)));
+    sim.step(0.01);
+    // Let go with its feet 1.1 m above the ground.
+    ASSERT_TRUE(p->DetachChild(p->GetAttachmentHandle(false, 0)));
+    const double stands = onDefaultFeet(100000);
+    double lowest = 1e9, landed_at = -1;
+    for (int i = 0; i < 2000 && landed_at < 0; ++i) {
+        sim.step(0.01);
+        const standin::VesselInfo info = infoOf(sim, "L");
+        lowest = std::min(lowest, info.altitude_m);
+        if (info.landed)
+            landed_at = sim.simt();
+    }
+    // The springs give: it sinks well past where it will stand, and is landed only after
+    // lying still for 5 s.
+    EXPECT_LT(lowest, stands - 0.2);
+    EXPECT_GT(landed_at, 5);
+    EXPECT_NEAR(infoOf(sim, "L").altitude_m, stands, 0.01);
 }
 
 TEST(CoreRules, AScenarioLineOf255CharactersIsReadAndOneOf256Refused)
