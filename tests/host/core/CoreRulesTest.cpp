@@ -129,11 +129,10 @@ TEST(CoreRules, AFreeVesselComesDownOnItsFeetsSpringsAndIsLandedOnceItLiesStill)
     standin::VesselStart at;
     const OBJHANDLE pad = sim.createVessel("Pad", "Block", at);
     const OBJHANDLE h = sim.createVessel("L", "Light", at);
-    VESSEL *p = sim.vesselInterface(pad), *v = sim.vesselInterface(h);
-    ASSERT_TRUE(
-        p->AttachChild(h, p->GetAttachmentHandle(false, 0), v->GetAttachmentHandle(true, 0)));
+    ASSERT_TRUE(attachFirst(sim, pad, h));
     sim.step(0.01);
     // Let go with its feet 1.1 m above the ground.
+    VESSEL *p = sim.vesselInterface(pad);
     ASSERT_TRUE(p->DetachChild(p->GetAttachmentHandle(false, 0)));
     const double stands = onDefaultFeet(100000);
     double lowest = 1e9, landed_at = -1;
