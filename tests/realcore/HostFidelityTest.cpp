@@ -29,14 +29,11 @@ std::string figure(double v, int decimals, const char *unit)
     return out.str();
 }
 
-// The rows of both hosts side by side, kept in one table beside the suite's runs.
-void addRows(const std::string &file, const std::string &rows)
+// The rows of both hosts side by side, kept as host-fidelity.md beside the flight's run.
+void addRows(const BothRuns &both, const std::string &rows)
 {
-    std::string table = test_support::readBytes(file);
-    if (table.empty()) {
-        table = "| | vardon-sim (stand-in) | real core |\n|---|---|---|\n";
-    }
-    writeFile(file, table + rows);
+    writeFile(both.core.folder + "/../host-fidelity.md",
+              "| | vardon-sim (stand-in) | real core |\n|---|---|---|\n" + rows);
     std::cout << rows;
 }
 
@@ -44,8 +41,6 @@ std::string row(const std::string &what, const std::string &standin, const std::
 {
     return "| " + what + " | " + standin + " | " + core + " |\n";
 }
-
-const char *const kTable = REALCORE_RUNS "/host-fidelity-side-by-side.md";
 
 struct Accelerated {
     double warp;
@@ -70,11 +65,11 @@ TEST_P(RealCoreTimeAcceleration, TheDefaultFlightTellsTheSameStoryInBothHosts)
     const Story &s = told.standin, &c = told.core;
     char what[64];
     std::snprintf(what, sizeof what, "%gx: released / captured, gap", a.warp);
-    addRows(kTable, row(what,
-                        figure(s.released_s, 2, "s") + " / " + figure(s.captured_s, 2, "s") + ", " +
-                            figure(s.miss_m, 3, "m"),
-                        figure(c.released_s, 2, "s") + " / " + figure(c.captured_s, 2, "s") + ", " +
-                            figure(c.miss_m, 3, "m")));
+    addRows(told.both, row(what,
+                           figure(s.released_s, 2, "s") + " / " + figure(s.captured_s, 2, "s") +
+                               ", " + figure(s.miss_m, 3, "m"),
+                           figure(c.released_s, 2, "s") + " / " + figure(c.captured_s, 2, "s") +
+                               ", " + figure(c.miss_m, 3, "m")));
     // A step covers warp times the step length: the same moment is a few of those.
     const double same = kSameMoment_s * a.warp;
     EXPECT_NEAR(c.released_s, s.released_s, same);
@@ -130,10 +125,10 @@ TEST(RealCoreGround, AnEmptyLauncherStaysHeldAndAFootlessClassStandsOnTheDefault
     const Story &s = told.standin, &c = told.core;
     const double s_alt = savedAlt(told.both.standin_saved, "Returner");
     const double c_alt = savedAlt(told.both.core.saved, "Returner");
-    addRows(kTable, row("no PRPLEVEL: launcher released", figure(s.released_s, 2, "s"),
-                        figure(c.released_s, 2, "s")) +
-                        row("a landed cfg-only vessel's height", figure(s_alt, 3, "m"),
-                            figure(c_alt, 3, "m")));
+    addRows(told.both, row("no PRPLEVEL: launcher released", figure(s.released_s, 2, "s"),
+                           figure(c.released_s, 2, "s")) +
+                           row("a landed cfg-only vessel's height", figure(s_alt, 3, "m"),
+                               figure(c_alt, 3, "m")));
     EXPECT_LT(c.released_s, 0) << "its tank is empty: no thrust";
     EXPECT_LT(s.released_s, 0);
     EXPECT_EQ(shipValue(shipLines(told.both.core.saved, "Booster"), "ATTACHED"), "0:0,Vardon");
