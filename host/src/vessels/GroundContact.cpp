@@ -109,7 +109,13 @@ GroundPush groundPush(const World &w, const VesselRecord &v, double dt)
     const double angle = length(turn);
     if (angle > kMostTurnPerStep_rad)
         moment = moment * (kMostTurnPerStep_rad / angle);
-    out.force = v.rot * (up * fn_total + along * flng_total + across * flat_total);
+    const VECTOR3 force = v.rot * (up * fn_total + along * flng_total + across * flat_total);
+    // Springs or feet past all measure give no push a step could use; differs: the simulator
+    // would lose the vessel to numbers that are no longer finite.
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(force.data[k]) || !std::isfinite(moment.data[k]))
+            return out;
+    out.force = force;
     out.moment = moment;
     return out;
 }

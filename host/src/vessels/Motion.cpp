@@ -75,11 +75,17 @@ void kick(const World &w, VesselRecord &v, const VECTOR3 &a_thrust, double h)
 {
     const GroundPush push = groundPush(w, v, 2 * h);
     const double m = v.mass();
-    v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust + push.force * (1.0 / m)) * h;
+    const VECTOR3 rvel = v.rvel + (gravity(w, v.rpos) + a_thrust + push.force * (1.0 / m)) * h;
     const VECTOR3 inertia = v.pmi * m;
+    VECTOR3 omega = v.omega;
     for (int k = 0; k < 3; ++k)
         if (inertia.data[k] > 0)
-            v.omega.data[k] += push.moment.data[k] / inertia.data[k] * h;
+            omega.data[k] += push.moment.data[k] / inertia.data[k] * h;
+    // A push no number can hold is left out, as groundPush leaves out one past measure.
+    if (std::isfinite(length(rvel)) && std::isfinite(length(omega))) {
+        v.rvel = rvel;
+        v.omega = omega;
+    }
 }
 
 // Near the ground the step is cut into pieces the feet's springs can follow, the ground's
