@@ -134,6 +134,8 @@ bool restsOnGround(const World &w, VesselRecord &v, bool touching)
     VesselRecord::RestTest &r = v.rest;
     const double now = w.simt();
     const VECTOR3 place = tmul(w.planetState().rot, v.rpos);
+    // Differs: the simulator compares the global orientations, the planet's own turn
+    // included (as its comment there says it should not); here the turn on the planet.
     const MATRIX3 turn = transpose(w.planetState().rot) * v.rot;
     if (!touching || v.engine.thrust_valid) {
         r.testing = false;
