@@ -3,10 +3,13 @@
 // cfg-only vessel standing on the feet the core gives a class without any.
 #include "Story.h"
 
+#include "Orbitersdk.h"
 #include "TestFolder.h"
+#include "standin/Sim.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -135,6 +138,76 @@ TEST(RealCoreGround, AnEmptyLauncherStaysHeldAndAFootlessClassStandsOnTheDefault
     EXPECT_EQ(shipValue(shipLines(told.both.standin_saved, "Booster"), "ATTACHED"), "0:0,Vardon");
     ASSERT_GT(c_alt, 0) << told.both.core.saved;
     EXPECT_NEAR(s_alt, c_alt, 0.002);
+}
+
+// A footless returner let go free with its default feet 1 m above the ground, still relative
+// to it: its state worked out in the stand-in from one standing there, written as the lines
+// of a free vessel for both hosts.
+std::string droppedScenario()
+{
+    const std::string base =
+        test_support::readBytes(standinFolder() + "/Scenarios/Vardon/Launch only.scn");
+    const std::string standing = REALCORE_RUNS "/drop-standing.scn";
+    const std::string ship = "Returner:VardonReturner\n  STATUS Landed Earth\n"
+                             "  POS -97.1540000 25.9970000\n  HEADING 90.00\nEND\n";
+    std::string text = base;
+    text.insert(text.find("END_SHIPS"), ship);
+    writeFile(standing, text);
+    standin::Sim sim(standinFolder());
+    if (!sim.loadScenario(standing)) {
+        return "";
+    }
+    VESSEL *v = sim.vesselInterface(sim.vesselByName("Returner"));
+    VECTOR3 p[3];
+    for (VECTOR3 &at : p) {
+        v->GetRelativePos(sim.planet(), at);
+        sim.step(kStep_s);
+    }
+    standin::VesselInfo info;
+    standin::vesselInfo(sim, sim.vesselByName("Returner"), info);
+    const MATRIX3 &r = info.rotation;
+    const double up = 3.0 - info.altitude_m; // origin 3 m up: the feet, 2 m below it, 1 m up
+    const VECTOR3 pos = p[1] + p[1] * (up / length(p[1]));
+    const VECTOR3 vel = (p[2] - p[0]) * (1 / (2 * kStep_s));
+    const double deg = 180 / 3.14159265358979323846;
+    char lines[512];
+    std::snprintf(lines, sizeof lines,
+                  "Returner:VardonReturner\n  STATUS Orbiting Earth\n  RPOS %.4f %.4f %.4f\n"
+                  "  RVEL %.6f %.6f %.6f\n  AROT %.6f %.6f %.6f\nEND\n",
+                  pos.x, pos.y, pos.z, vel.x, vel.y, vel.z, std::atan2(r.m23, r.m33) * deg,
+                  -std::asin(r.m13) * deg, std::atan2(r.m12, r.m11) * deg);
+    text = base;
+    text.insert(text.find("END_SHIPS"), lines);
+    // The date of the middle look, when the returner was where the lines put it.
+    const std::string date = "Date MJD ";
+    const std::size_t at = text.find(date);
+    const double mjd = std::atof(text.c_str() + at + date.size()) + kStep_s / 86400;
+    char when[64];
+    std::snprintf(when, sizeof when, "%.10f", mjd);
+    text.replace(at + date.size(), text.find('\n', at) - at - date.size(), when);
+    return text;
+}
+
+TEST(RealCoreGround, AFreeVesselComesDownOnItsFeetAndIsLandedWhereItLies)
+{
+    Flight f{"", REALCORE_RUNS "/drop.pilot", 20, "drop"};
+    writeFile(f.script, "20 end\n");
+    f.core_text = droppedScenario();
+    ASSERT_FALSE(f.core_text.empty());
+    f.standin_file = REALCORE_RUNS "/drop-standin.scn";
+    writeFile(f.standin_file, f.core_text);
+    const BothRuns both = flyBoth(f);
+    ASSERT_EQ(both.standin.status, 0) << both.standin.error;
+    ASSERT_FLEW(both.core);
+    const std::vector<std::string> s = shipLines(both.standin_saved, "Returner"),
+                                   c = shipLines(both.core.saved, "Returner");
+    addRows(both, row("a vessel let go 1 m above the ground, 20 s later",
+                      shipValue(s, "STATUS") + ", ALT " + shipValue(s, "ALT"),
+                      shipValue(c, "STATUS") + ", ALT " + shipValue(c, "ALT")));
+    EXPECT_EQ(shipValue(c, "STATUS"), "Landed Earth") << both.core.saved;
+    EXPECT_EQ(shipValue(s, "STATUS"), "Landed Earth") << both.standin_saved;
+    EXPECT_NEAR(std::atof(shipValue(s, "ALT").c_str()), std::atof(shipValue(c, "ALT").c_str()),
+                0.01);
 }
 
 } // namespace
