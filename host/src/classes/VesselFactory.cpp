@@ -103,6 +103,13 @@ void applyClassKeys(World &w, VesselRecord &rec, const ClassConfig &cfg)
                          footAt(_V(feet[6], feet[7], feet[8]))};
     for (const CfgAttachment &a : cfg.attachments)
         addPoint(w, rec, a.toparent, a.pos, a.dir, a.rot, a.id.c_str(), false);
+    // As the simulator reads a switch: a value starting with "true" or "false".
+    if (const std::string *focus = cfg.find("EnableFocus")) {
+        if (startsWithNoCase(*focus, "true"))
+            rec.enable_focus = true;
+        else if (startsWithNoCase(*focus, "false"))
+            rec.enable_focus = false;
+    }
     const std::string *mesh = cfg.find("MeshName");
     if (mesh && !mesh->empty())
         rec.iface->AddMesh(mesh->c_str());

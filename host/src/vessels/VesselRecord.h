@@ -135,6 +135,7 @@ public:
     std::vector<std::unique_ptr<AttachPoint>> parent_points, child_points;
     ParentLink link; // link.parent null when free
     bool refuse_attach = false;
+    bool enable_focus = true; // the class file's EnableFocus: whether it can take the focus
 
     bool marked = false; // deleted at the end of the frame
     VISHANDLE visual = nullptr;

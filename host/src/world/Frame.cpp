@@ -32,7 +32,7 @@ OBJHANDLE nearestOther(const World &w, const VesselRecord &from)
     double best_d = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < w.vesselCount(); ++i) {
         const VesselRecord *v = w.vesselAt(i);
-        if (v == &from || v->marked)
+        if (v == &from || v->marked || !v->enable_focus)
             continue;
         const double d = length(globalPos(w, *v) - p);
         if (d < best_d) {

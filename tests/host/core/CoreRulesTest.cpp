@@ -150,6 +150,21 @@ TEST(CoreRules, AFreeVesselComesDownOnItsFeetsSpringsAndIsLandedOnceItLiesStill)
     EXPECT_NEAR(infoOf(sim, "L").altitude_m, stands, 0.01);
 }
 
+TEST(CoreRules, TheSessionEndsWhenNoVesselLeftCanTakeTheFocus)
+{
+    SimFolder folder;
+    folder.write("Config/Vessels/Buoy.cfg", "Mass = 10\nEnableFocus = FALSE\n");
+    standin::Sim sim(folder.root());
+    const OBJHANDLE block = sim.createVessel("Block", "Block");
+    const OBJHANDLE buoy = sim.createVessel("Buoy", "Buoy");
+    ASSERT_EQ(sim.focus(), block);
+    ASSERT_TRUE(oapiDeleteVessel(block));
+    sim.step(0.1);
+    EXPECT_TRUE(sim.isVessel(buoy)) << "a vessel is left, but one that cannot take the focus";
+    EXPECT_NE(sim.ended().find("the focus vessel Block was deleted"), std::string::npos)
+        << sim.ended();
+}
+
 TEST(CoreRules, AScenarioLineOf255CharactersIsReadAndOneOf256Refused)
 {
     SimFolder folder;
