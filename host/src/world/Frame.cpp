@@ -59,10 +59,7 @@ void deleteOne(World &w, VesselRecord &v)
     }
     w.destroyRecord(v.handle);
 }
-} // namespace
 
-namespace
-{
 // The post-steps see the frame's start, as the simulator's do: it moves the vessels to the
 // step's end only once they have run. The airspeed is the exception: the simulator reads it
 // from the surface state it worked out for the step's end.
