@@ -60,6 +60,10 @@ public:
     // end-of-frame deletions. Time advances by dt times the time acceleration.
     void step(double dt);
     void run(double seconds, double dt);
+    // Why the simulator would have ended its session here (the focus vessel deleted with no
+    // other vessel to take the focus), also in the log; empty while it runs. Once ended the
+    // world takes no more steps; a scenario load starts a new one.
+    const std::string &ended() const;
 
     double simt() const;
     double simdt() const;
@@ -109,6 +113,11 @@ public:
     // cannot be meant), which a driver may want to show.
     using LogObserver = std::function<void(const std::string &line, bool warning)>;
     void setLogObserver(LogObserver observer);
+    // Called in every frame after the vessels' post-steps, where the simulator runs its
+    // scripts: the world as the post-steps see it, at the step's start (simt() is the
+    // step's start, simdt() its length), but for airspeeds, which are the step's end. An
+    // empty observer stops it. Kept by scenario loads.
+    void setPostStepObserver(std::function<void()> observer);
 
 private:
     std::unique_ptr<World> w_;

@@ -97,8 +97,10 @@ bool detach(World &w, VesselRecord &parent, AttachPoint &pp, double vel)
     VesselRecord *child = w.find(pp.attached);
     if (!child)
         return false;
-    const VECTOR3 offset = child->rpos - parent.rpos;
-    child->rvel = pointVelocity(w, parent, offset) + (parent.rot * unitOrZero(pp.dir)) * vel;
+    // As the simulator lets go: the parent's velocity, plus its turn at the child's place
+    // (none while landed), plus vel along the point's direction as given, not made unit.
+    const VECTOR3 turn = parent.landed ? vec(0, 0, 0) : cross(child->link.offset, parent.omega);
+    child->rvel = parent.rvel + parent.rot * (turn + pp.dir * vel);
     child->landed = false;
     child->omega = tmul(child->rot, spinGlobal(w, parent));
     if (AttachPoint *cp = w.point(child->link.own_point))

@@ -28,7 +28,7 @@ struct BodyConstants {
     static constexpr double kNodeAtEpoch_rad = 0;
     static constexpr double kOrbitRadius_m = 1.495978707e11; // 1 AU
     static constexpr double kOrbitPeriod_d = 365.256;
-    static constexpr double kGravity = 6.67430e-11; // m^3 / (kg s^2)
+    static constexpr double kGravity = 6.67259e-11; // m^3 / (kg s^2), the simulator's value
     // At the epoch (MJD 51544.5, noon at longitude 0) the planet stands at ecliptic
     // longitude 100.46 deg, so that with the turn above the sun stands near longitude 0
     // at noon there, as it does on Earth.

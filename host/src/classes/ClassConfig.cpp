@@ -39,11 +39,11 @@ bool readAttachment(const std::string &line, CfgAttachment &out)
 }
 } // namespace
 
-constexpr std::size_t kMaxNumbersPerKey = 4; // the largest count below
+constexpr std::size_t kMaxNumbersPerKey = 9; // the largest count below
 const NumericKey kNumericKeys[] = {
     {"Mass", 1},          {"Size", 1},         {"MaxMainThrust", 1},  {"MaxFuel", 1},
     {"Isp", 1},           {"CW", 4},           {"CrossSections", 3},  {"Inertia", 3},
-    {"RotResistance", 3}, {"CameraOffset", 3}, {"MaxHoverThrust", 1},
+    {"RotResistance", 3}, {"CameraOffset", 3}, {"MaxHoverThrust", 1}, {"TouchdownPoints", 9},
 };
 const std::size_t kNumericKeyCount = sizeof kNumericKeys / sizeof kNumericKeys[0];
 

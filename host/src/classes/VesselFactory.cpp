@@ -8,6 +8,7 @@
 #include "core/World.h"
 #include "math/Vec.h"
 #include "text/Text.h"
+#include "vessels/Feet.h"
 #include "vessels/Motion.h"
 #include "vessels/PlainVessel.h"
 #include "vessels/VesselRecord.h"
@@ -94,8 +95,21 @@ void applyClassKeys(World &w, VesselRecord &rec, const ClassConfig &cfg)
     readScalar(cfg, "MaxMainThrust", e.max_thrust_n);
     if (!(e.max_thrust_n > 0) && cfg.numbers("MaxHoverThrust", &e.max_thrust_n, 1))
         e.dir = vec(0, 1, 0);
+    // Three points, x y z each, on the simulator's default springs.
+    double feet[9];
+    if (cfg.numbers("TouchdownPoints", feet, 9))
+        rec.touchdown = {footAt(_V(feet[0], feet[1], feet[2])),
+                         footAt(_V(feet[3], feet[4], feet[5])),
+                         footAt(_V(feet[6], feet[7], feet[8]))};
     for (const CfgAttachment &a : cfg.attachments)
         addPoint(w, rec, a.toparent, a.pos, a.dir, a.rot, a.id.c_str(), false);
+    // As the simulator reads a switch: a value starting with "true" or "false".
+    if (const std::string *focus = cfg.find("EnableFocus")) {
+        if (startsWithNoCase(*focus, "true"))
+            rec.enable_focus = true;
+        else if (startsWithNoCase(*focus, "false"))
+            rec.enable_focus = false;
+    }
     const std::string *mesh = cfg.find("MeshName");
     if (mesh && !mesh->empty())
         rec.iface->AddMesh(mesh->c_str());

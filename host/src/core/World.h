@@ -11,6 +11,7 @@
 #include "input/UiState.h"
 #include "text/Text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,27 @@ public:
     double warp() const { return warp_; }
     void setWarp(double w) { warp_ = w; }
     Random &random() { return random_; }
+    // The length of the step now being taken, from its start.
+    void setStep(double simdt) { simdt_ = simdt; }
     void advanceTime(double simdt);
+    // The time and the planet's state, to show a frame's start again while its post-steps run.
+    struct Clock {
+        double simt, mjd;
+        PlanetState planet;
+    };
+    Clock clock() const { return {simt_, mjd_, planet_state_}; }
+    void setClock(const Clock &c)
+    {
+        simt_ = c.simt;
+        mjd_ = c.mjd;
+        planet_state_ = c.planet;
+    }
+    // Why the simulator would have ended its session (empty while it runs): the world then
+    // takes no more steps.
+    std::string ended;
+    // Called once a frame after every post-step, in the world as they see it: where a
+    // simulator's scripts run.
+    std::function<void()> after_poststeps;
 
     // Bodies: the sun first, then the planet.
     const Body &sun() const { return sun_; }

@@ -129,8 +129,17 @@ void setFuelLevel(Context &c, const char *key, unsigned tank, double level)
     e.propellant_kg = std::clamp(level, 0.0, 1.0) * e.capacity_kg;
 }
 
+// Read in a scenario, the last PRPLEVEL or FUEL line of a block is the one that counts: the
+// simulator keeps one list of levels per vessel and applies it to tanks it emptied first.
+void restartLevels(Context &c)
+{
+    if (c.load)
+        c.vessel.engine.propellant_kg = 0;
+}
+
 bool parsePrpLevel(Context &c, const std::string &rest)
 {
+    restartLevels(c);
     return readIndexed(rest,
                        [&c](unsigned i, double level) { setFuelLevel(c, "PRPLEVEL", i, level); });
 }
@@ -140,6 +149,7 @@ bool parseFuel(Context &c, const std::string &rest)
     double level;
     if (!readNumbers(rest, &level, 1))
         return false;
+    restartLevels(c);
     setFuelLevel(c, "FUEL", 0, level);
     return true;
 }

@@ -199,6 +199,9 @@ bool readVesselBlock(World &w, ScenarioLoad &load, const ShipBlock &b)
     }
     load.current = v;
     load.beginBlock(b.header + 1, b.end);
+    // As the simulator does: a scenario's vessel starts with empty tanks, and only its
+    // PRPLEVEL (or FUEL) line fills them.
+    v->engine.propellant_kg = 0;
     if (VESSEL2 *v2 = v->iface2())
         v2->clbkLoadStateEx(&load, &load);
     else

@@ -83,6 +83,7 @@ bool Sim::loadScenario(const std::string &path, std::string *error)
     fresh->particle_streams = w_->particle_streams;
     fresh->start_in_view = w_->start_in_view;
     fresh->random() = w_->random();
+    fresh->after_poststeps = w_->after_poststeps;
     std::string why;
     bool ok;
     {
@@ -152,7 +153,7 @@ OBJHANDLE Sim::createVessel(const std::string &name, const std::string &cls,
 
 void Sim::step(double dt)
 {
-    if (!(dt > 0) || !std::isfinite(dt))
+    if (!(dt > 0) || !std::isfinite(dt) || !w_->ended.empty())
         return;
     CurrentWorldScope scope(w_.get());
     runFrame(*w_, dt * w_->warp());
@@ -167,6 +168,11 @@ void Sim::run(double seconds, double dt)
     const long n = long(std::ceil(seconds / per_step - 1e-9));
     for (long i = 0; i < n; ++i)
         step(dt);
+}
+
+const std::string &Sim::ended() const
+{
+    return w_->ended;
 }
 
 double Sim::simt() const
@@ -314,6 +320,11 @@ const World &Sim::world() const
 const std::vector<std::string> &Sim::logLines() const
 {
     return w_->logLines();
+}
+
+void Sim::setPostStepObserver(std::function<void()> observer)
+{
+    w_->after_poststeps = std::move(observer);
 }
 
 void Sim::setLogObserver(LogObserver observer)

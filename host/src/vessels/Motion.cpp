@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "math/Vec.h"
+#include "vessels/GroundContact.h"
 #include "vessels/VesselRecord.h"
 
 #include <algorithm>
@@ -38,6 +39,15 @@ VECTOR3 thrustAccel(const VesselRecord &v)
     return (v.rot * v.engine.thrust) * (1.0 / m);
 }
 
+void turnBy(VesselRecord &v, double dt)
+{
+    const double rate = length(v.omega);
+    if (rate > 0)
+        v.rot = orthonormal(v.rot * v.turn.get(TurnStep{v.omega, dt}, [&] {
+            return rotAxis(v.omega * (1.0 / rate), rate * dt);
+        }));
+}
+
 void integrate(const World &w, VesselRecord &v, double dt)
 {
     // Kick-drift-kick: keeps orbits from creeping outward at coarse steps.
@@ -45,11 +55,54 @@ void integrate(const World &w, VesselRecord &v, double dt)
     v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust) * (0.5 * dt);
     v.rpos = v.rpos + v.rvel * dt;
     v.rvel = v.rvel + (gravity(w, v.rpos) + a_thrust) * (0.5 * dt);
-    const double rate = length(v.omega);
-    if (rate > 0)
-        v.rot = orthonormal(v.rot * v.turn.get(TurnStep{v.omega, dt}, [&] {
-            return rotAxis(v.omega * (1.0 / rate), rate * dt);
-        }));
+    turnBy(v, dt);
+}
+
+// Whether a touchdown point may reach the ground within the step.
+bool nearGround(const World &w, const VesselRecord &v, double dt)
+{
+    constexpr double kMargin_m = 1;
+    if (v.touchdown.size() < 3)
+        return false;
+    const double reach = length(v.rvel - surfaceVelocity(w.planetState(), v.rpos)) * dt;
+    for (const TOUCHDOWNVTX &t : v.touchdown)
+        if (length(v.rpos + v.rot * t.pos) - w.planet().radius < reach + kMargin_m)
+            return true;
+    return false;
+}
+
+void kick(const World &w, VesselRecord &v, const VECTOR3 &a_thrust, double h)
+{
+    const GroundPush push = groundPush(w, v, 2 * h);
+    const double m = v.mass();
+    const VECTOR3 rvel = v.rvel + (gravity(w, v.rpos) + a_thrust + push.force * (1.0 / m)) * h;
+    const VECTOR3 inertia = v.pmi * m;
+    VECTOR3 omega = v.omega;
+    for (int k = 0; k < 3; ++k)
+        if (inertia.data[k] > 0)
+            omega.data[k] += push.moment.data[k] / inertia.data[k] * h;
+    // A push no number can hold is left out, as groundPush leaves out one past measure.
+    if (std::isfinite(length(rvel)) && std::isfinite(length(omega))) {
+        v.rvel = rvel;
+        v.omega = omega;
+    }
+}
+
+// Near the ground the step is cut into pieces the feet's springs can follow, the ground's
+// push counted in each kick. True when a point touches the ground at the end.
+bool integrateOnGround(const World &w, VesselRecord &v, double dt)
+{
+    constexpr long kMostPieces = 10000;
+    const long pieces = std::clamp(long(std::ceil(dt / springStep(v))), 1L, kMostPieces);
+    const double h = dt / double(pieces);
+    const VECTOR3 a_thrust = thrustAccel(v);
+    for (long i = 0; i < pieces; ++i) {
+        kick(w, v, a_thrust, 0.5 * h);
+        v.rpos = v.rpos + v.rvel * h;
+        turnBy(v, h);
+        kick(w, v, a_thrust, 0.5 * h);
+    }
+    return groundPush(w, v, dt).touching;
 }
 
 // A landed vessel whose thrust lifts more than its weight leaves the ground.
@@ -68,13 +121,23 @@ void unland(const World &w, VesselRecord &v)
     v.omega = tmul(v.rot, spinGlobal(w, v));
 }
 
-// A free vessel that comes down to the surface stands there.
+// A free vessel without three feet that comes down to the surface stands there at once.
 void touchdownCheck(const World &w, VesselRecord &v)
 {
     const double h = length(v.rpos) - w.planet().radius;
     const double stand = standingHeight(w, v);
     if (h <= stand && dot(airspeed(w, v), upAt(v.rpos)) <= 0) // down to its feet, not rising
         land(w, v, stand);
+}
+
+// As the simulator lands a vessel that has lain still on its feet: where it lies, as it lies.
+void landAsItLies(const World &w, VesselRecord &v)
+{
+    updatePlace(w, v);
+    v.landed = true;
+    v.arot_set = false;
+    v.rest.testing = false;
+    pin(w, v);
 }
 
 void moveRoot(World &w, VesselRecord &v, double dt)
@@ -85,8 +148,17 @@ void moveRoot(World &w, VesselRecord &v, double dt)
         pin(w, v);
         return;
     }
-    integrate(w, v, dt);
-    touchdownCheck(w, v);
+    if (v.touchdown.size() < 3) {
+        integrate(w, v, dt);
+        touchdownCheck(w, v);
+        return;
+    }
+    // A free vessel on its feet: the ground pushes on them, and once it has lain still long
+    // enough it is landed there.
+    const bool touching =
+        nearGround(w, v, dt) ? integrateOnGround(w, v, dt) : (integrate(w, v, dt), false);
+    if (restsOnGround(w, v, touching))
+        landAsItLies(w, v);
 }
 } // namespace
 
@@ -122,13 +194,10 @@ VECTOR3 spinGlobal(const World &w, const VesselRecord &v)
     return v.landed ? spinVector(w.planetState()) : v.rot * v.omega;
 }
 
-VECTOR3 pointVelocity(const World &w, const VesselRecord &v, const VECTOR3 &offset)
-{
-    return v.rvel + cross(spinGlobal(w, v), offset);
-}
-
 VECTOR3 airspeed(const World &w, const VesselRecord &v)
 {
+    if (v.air_held)
+        return v.air_end;
     if (v.landed)
         return vec(0, 0, 0);
     return v.rvel - surfaceVelocity(w.planetState(), v.rpos);
@@ -262,7 +331,7 @@ void placeChild(World &w, const VesselRecord &parent, VesselRecord &child)
     const VECTOR3 offset = parent.rot * child.link.offset;
     child.rot = parent.rot * child.link.rot;
     child.rpos = parent.rpos + offset;
-    child.rvel = pointVelocity(w, parent, offset);
+    child.rvel = parent.rvel; // as the simulator carries it: the parent's own velocity
     child.landed = parent.landed;
     child.arot_set = false; // the parent places it
     if (child.landed) {

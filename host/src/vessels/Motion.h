@@ -22,8 +22,6 @@ VECTOR3 globalVel(const World &w, const VesselRecord &v);
 bool objectGlobalPos(const World &w, OBJHANDLE h, VECTOR3 &out);
 // The vessel's turn rate in global axes (the planet's spin while landed).
 VECTOR3 spinGlobal(const World &w, const VesselRecord &v);
-// Velocity relative to the planet of the vessel's point at a global offset from its origin.
-VECTOR3 pointVelocity(const World &w, const VesselRecord &v, const VECTOR3 &offset);
 // Velocity relative to the turning surface, global axes (zero while landed).
 VECTOR3 airspeed(const World &w, const VesselRecord &v);
 

@@ -52,6 +52,15 @@ struct MainEngine {
     bool thrust_valid = false;
 };
 
+// Where a vessel is and how it moves: what a step's motion changes.
+struct Pose {
+    VECTOR3 rpos, rvel, omega;
+    MATRIX3 rot, surf_rot;
+    bool landed;
+    double lng, lat, alt;
+};
+bool operator==(const Pose &a, const Pose &b);
+
 class VesselRecord
 {
 public:
@@ -83,7 +92,7 @@ public:
     double cw[4] = {0, 0, 0, 0};
     VECTOR3 cross_sections = {{0, 0, 0}}, pmi = {{0, 0, 0}}, rot_drag = {{0, 0, 0}},
             camera_offset = {{0, 0, 0}};
-    std::vector<TOUCHDOWNVTX> touchdown;
+    std::vector<TOUCHDOWNVTX> touchdown; // the simulator's three default ones until set
     MainEngine engine;
     double mass() const { return empty_mass + engine.propellant_kg; }
 
@@ -107,11 +116,26 @@ public:
     MATRIX3 rot = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     VECTOR3 omega = {{0, 0, 0}};
     Memo<TurnStep, MATRIX3> turn; // the last step's turn at omega
+    // A free vessel on the ground, lying still: since when, where and how it lay then.
+    struct RestTest {
+        bool testing = false;
+        double since = 0;
+        VECTOR3 place = {{0, 0, 0}}; // planet-fixed
+        MATRIX3 turn = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    } rest;
+    Pose pose() const;
+    void setPose(const Pose &p);
+    // The step's start and end while its post-steps run, which see it at its start; the
+    // airspeed they read is the end's, as the simulator's surface state is.
+    Pose step_start, step_end;
+    VECTOR3 air_end = {{0, 0, 0}};
+    bool air_held = false;
 
     // Attachment points in creation order, each list indexed on its own.
     std::vector<std::unique_ptr<AttachPoint>> parent_points, child_points;
     ParentLink link; // link.parent null when free
     bool refuse_attach = false;
+    bool enable_focus = true; // the class file's EnableFocus: whether it can take the focus
 
     bool marked = false; // deleted at the end of the frame
     VISHANDLE visual = nullptr;

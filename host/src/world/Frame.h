@@ -8,7 +8,7 @@ namespace standin
 class World;
 
 // Time advances by simdt; pre-steps, the force evaluation, motion, effects sampling,
-// post-steps, then the deletions marked during the frame.
+// post-steps (which see the step's start), then the deletions marked during the frame.
 void runFrame(World &w, double simdt);
 // Deletes every marked vessel: off its parent, its children released where they are, the
 // focus moved to the nearest other vessel, its module object released.

@@ -149,8 +149,10 @@ function M.play(plan)
       if not v then return end
       forget(a[3])
       if a[5] > 0 then
+        -- On the clock the ramp is played by (now): the simulator's own time here is the
+        -- step's start, a whole step behind it at a high time acceleration.
         ramps[a[3]] = {name = a[3], from = v:get_thrustergrouplevel(THGROUP.MAIN), to = a[4],
-                       t0 = oapi.get_simtime(), t1 = oapi.get_simtime() + a[5]}
+                       t0 = now(), t1 = now() + a[5]}
       else
         v:set_thrustergrouplevel(THGROUP.MAIN, a[4])
       end

@@ -11,7 +11,7 @@ namespace sim
 namespace
 {
 
-const double kGravitationalConstant = 6.67430e-11; // m^3 kg^-1 s^-2
+const double kGravitationalConstant = 6.67259e-11; // m^3 kg^-1 s^-2, the simulator's value
 // Deceleration the braking profile asks for, m/s^2: well within an engine with a
 // thrust-to-weight ratio above 1.4, so that the engine keeps a margin to correct.
 const double kBraking_mps2 = 2.5;

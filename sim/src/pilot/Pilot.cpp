@@ -200,6 +200,14 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
 
 void Pilot::fly(double simt)
 {
+    ramp(simt);
+    guided_.erase(std::remove_if(guided_.begin(), guided_.end(),
+                                 [this](DescentGuidance &g) { return !g.steer(sim_); }),
+                  guided_.end());
+}
+
+void Pilot::ramp(double simt)
+{
     for (const Ramp &r : ramps_) {
         if (sim_.isVessel(r.vessel)) {
             const double u = std::clamp((simt - r.t0) / (r.t1 - r.t0), 0.0, 1.0);
@@ -211,9 +219,6 @@ void Pilot::fly(double simt)
                                     return simt >= r.t1 || !sim_.isVessel(r.vessel);
                                 }),
                  ramps_.end());
-    guided_.erase(std::remove_if(guided_.begin(), guided_.end(),
-                                 [this](DescentGuidance &g) { return !g.steer(sim_); }),
-                  guided_.end());
 }
 
 } // namespace sim

@@ -31,6 +31,8 @@ public:
     bool act(double simt, bool &ran, std::string &error);
     // Sets the throttles of ramps and guided vessels for the coming step.
     void fly(double simt);
+    // The ramps' throttles alone.
+    void ramp(double simt);
     bool ended() const { return ended_; }
 
 private:

@@ -139,6 +139,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     const std::uint64_t before = allocations();
     bool failed = false;
     bool ran = false;
+    sim.setPostStepObserver([&] { pilot.fly(sim.simt() + sim.simdt()); });
     while (!pilot.ended() && timeLeft()) {
         if (!pilot.act(sim.simt(), ran, r.error)) {
             failed = true;
@@ -158,7 +159,13 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             failed = true;
             break;
         }
-        pilot.fly(sim.simt());
+        // The pilot flies where the simulator's scripts do, after the post-steps (below); the
+        // first step, and the ramps an action just began, are set before the step.
+        if (r.steps == 0) {
+            pilot.fly(sim.simt());
+        } else if (ran) {
+            pilot.ramp(sim.simt());
+        }
         const std::uint64_t a0 = allocations(), own0 = g_module_own_allocations.load(),
                             host0 = g_module_host_allocations.load();
         // The last step is cut so that the run ends at its end time, not a step beyond it.
@@ -178,6 +185,11 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
             r.record.samples.push_back(now);
         }
         progress.update(sim.simt());
+        if (!sim.ended().empty()) {
+            r.error = "the simulator would end its session: " + sim.ended();
+            failed = true;
+            break;
+        }
         if (!now.present) {
             progress.print("The tower has gone from the world; the run stops.");
             break;
@@ -191,6 +203,7 @@ RunResult runSimulation(const Options &o, std::FILE *out, std::FILE *err)
     r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
                1e-9 * static_cast<double>(g_attribution_ns.load() - attribution_before);
     progress.finish();
+    sim.setPostStepObserver(nullptr);
     r.last = main.now();
     r.names = names;
     r.events = log.events();

@@ -171,18 +171,31 @@ TEST_F(Attachments, AttachingMovesAChildFromElsewhereAndReleasesAnOccupant)
     EXPECT_EQ(info.parent, nullptr);
 }
 
-TEST_F(Attachments, DetachingGivesTheParentsVelocityThereAndTheSeparationSpeed)
+TEST_F(Attachments, DetachingGivesTheParentsVelocityAndTheSeparationAlongThePointAsGiven)
 {
     const OBJHANDLE tower = make("Tower", "Probe"), rocket = make("Rocket", "Rocket");
     ASSERT_TRUE(v(tower)->AttachChild(rocket, point(tower, false), point(rocket, true)));
+    // A direction twice the unit's length: the simulator does not make it a unit first.
+    v(tower)->SetAttachmentParams(point(tower, false), _V(0, 10, 0), _V(0, 2, 0), _V(0, 0, 1));
     sim.step(0.1);
+    standin::VesselInfo carried, parent;
+    standin::vesselInfo(sim, rocket, carried);
+    standin::vesselInfo(sim, tower, parent);
+    // Carried, the child moves at the parent's own velocity, not the ground's 10 m higher up.
+    EXPECT_VEC_NEAR(carried.global_vel, parent.global_vel, 1e-9);
     EXPECT_FALSE(v(tower)->DetachChild(v(tower)->GetAttachmentHandle(false, 1), 1.0)); // free point
     ASSERT_TRUE(v(tower)->DetachChild(point(tower, false), 2.0));
     EXPECT_EQ(v(rocket)->GetAttachmentStatus(point(rocket, true)), nullptr);
-    // The tower stands level: its point looks up, so the rocket rises at 2 m/s over the ground.
-    VECTOR3 air;
-    ASSERT_TRUE(v(rocket)->GetAirspeedVector(FRAME_HORIZON, air));
-    EXPECT_VEC_NEAR(air, _V(0, 2, 0), 1e-6);
+    // The tower stands level and landed (no turn of its own): its point looks up, so the
+    // rocket leaves at the tower's velocity plus 4 m/s straight up.
+    standin::VesselInfo freed;
+    standin::vesselInfo(sim, rocket, freed);
+    const MATRIX3 &r = parent.rotation;
+    const VECTOR3 up = _V(r.m12, r.m22, r.m32);
+    EXPECT_VEC_NEAR(freed.global_vel,
+                    _V(parent.global_vel.x + 4 * up.x, parent.global_vel.y + 4 * up.y,
+                       parent.global_vel.z + 4 * up.z),
+                    1e-6);
 }
 
 TEST_F(Attachments, PointListsAreIndexedOnTheirOwn)

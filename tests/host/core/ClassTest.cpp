@@ -93,7 +93,7 @@ TEST(Classes, AModuleClassIsBuiltInTheSimulatorsOrder)
         // Standing on its touchdown points 2 m down, each pressed in by its share of the
         // weight over its stiffness: with one foot ahead and two behind the origin, the
         // springs balance at a sink of 3/8 of the weight over one stiffness under it.
-        const double g = 6.67430e-11 * 5.973698968e24 / (6.37101e6 * 6.37101e6);
+        const double g = 6.67259e-11 * 5.973698968e24 / (6.37101e6 * 6.37101e6);
         // (The tilt of the pressed plane, a few milliradians, is left aside.)
         EXPECT_NEAR(info.altitude_m, 2 - 3.0 / 8.0 * 1500 * g / 1e6, 1e-5);
         EXPECT_EQ(sim.vesselInterface(a)->Version(), 2);

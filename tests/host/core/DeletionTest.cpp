@@ -76,10 +76,20 @@ TEST_F(Deletion, TheFocusMovesToTheNearestOtherVessel)
     sim.step(0.1);
     EXPECT_EQ(sim.focus(), nearer);
     EXPECT_EQ(oapiGetFocusObject(), nearer);
+    EXPECT_EQ(sim.ended(), "");
+    // With no vessel left to take the focus, the simulator ends its session: so does the
+    // world, saying why, and it takes no more steps.
     ASSERT_TRUE(oapiDeleteVessel(nearer));
     ASSERT_TRUE(oapiDeleteVessel(farther));
     sim.step(0.1);
     EXPECT_EQ(sim.focus(), nullptr);
     EXPECT_TRUE(sim.vessels().empty());
+    EXPECT_NE(sim.ended().find("no other vessel can take the focus: the session ends"),
+              std::string::npos)
+        << sim.ended();
+    EXPECT_EQ(sim.logLines().back(), sim.ended());
+    const double simt = sim.simt();
+    sim.step(0.1);
+    EXPECT_EQ(sim.simt(), simt);
 }
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(Frames, RelativePositionsAndGravityReference)
     v(a)->GetRelativePos(sim.planet(), from_planet);
     v(a)->GetRelativePos(sim.sun(), from_sun);
     v(a)->GetGlobalPos(global);
-    EXPECT_NEAR(len(from_planet), kRadius, 1e-3); // no touchdown points: frame on the ground
+    EXPECT_NEAR(len(from_planet), kRadius + onDefaultFeet(100), 1e-3); // on its default feet
     EXPECT_VEC_NEAR(from_sun, global, 1e-6);
     EXPECT_EQ(v(a)->GetGravityRef(), sim.planet());
     EXPECT_DOUBLE_EQ(oapiGetMass(sim.planet()), 5.973698968e24);

@@ -66,7 +66,8 @@ OBJHANDLE relandElsewhere(standin::Sim &sim, SimFolder &, OBJHANDLE h)
                                          {{{1, -3, -1}}, 1e6, 1e5, 1, 1}};
     v->SetTouchdownPoints(legs, 3);
     EXPECT_TRUE(p->DetachChild(p->GetAttachmentHandle(false, 0)));
-    sim.run(3, kStep);
+    // It comes down on its legs' springs and is landed once it has lain still for 5 s.
+    sim.run(10, kStep);
     return h;
 }
 

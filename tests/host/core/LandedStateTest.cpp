@@ -17,6 +17,8 @@ struct Axes {
     int x, y, z;
 };
 constexpr Axes kUpright = {0, 1, 2}, kPlanetAxes = {1, 2, 0};
+// Where the test's class (100 kg, no feet of its own) stands on the default ones.
+const double kFeet_m = onDefaultFeet(100);
 
 struct LinesCase {
     const char *name;
@@ -48,7 +50,7 @@ TEST_P(LandedLines, GiveThePlaceTheSimulatorGives)
     standin::VesselInfo info;
     ASSERT_TRUE(standin::vesselInfo(sim, h, info));
     EXPECT_NEAR(info.altitude_m, c.alt_m, 1e-6);
-    // An upright vessel of heading 0 made at the same place, on the ground (no feet).
+    // An upright vessel of heading 0 made at the same place, on its default feet.
     const OBJHANDLE ref = sim.createVessel("Ref", "Block");
     const VECTOR3 axis[3] = {_V(1, 0, 0), _V(0, 1, 0), _V(0, 0, 1)};
     const int want[3] = {c.axes.x, c.axes.y, c.axes.z};
@@ -67,14 +69,15 @@ TEST_P(LandedLines, GiveThePlaceTheSimulatorGives)
 INSTANTIATE_TEST_SUITE_P(
     Lines, LandedLines,
     ::testing::Values(
-        LinesCase{"height_without_orientation_is_unused", "  HEADING 0\n  ALT 7\n", 0, kUpright},
+        LinesCase{"height_without_orientation_is_unused", "  HEADING 0\n  ALT 7\n", kFeet_m,
+                  kUpright},
         LinesCase{"orientation_and_height", "  AROT 90 0 90\n  ALT 7\n", 7, kUpright},
         LinesCase{"orientation_without_height_is_on_the_ground", "  AROT 90 0 90\n", 0, kUpright},
         LinesCase{"orientation_in_the_planets_axes", "  AROT 0 0 0\n  ALT 3\n", 3, kPlanetAxes},
         LinesCase{"orientation_before_the_status_does_not_count",
-                  "  AROT 0 0 0\n  STATUS Landed Earth\n  ALT 7\n", 0, kUpright},
-        LinesCase{"a_first_angle_past_four_radians_does_not_count", "  AROT 250 0 0\n  ALT 7\n", 0,
-                  kUpright}),
+                  "  AROT 0 0 0\n  STATUS Landed Earth\n  ALT 7\n", kFeet_m, kUpright},
+        LinesCase{"a_first_angle_past_four_radians_does_not_count", "  AROT 250 0 0\n  ALT 7\n",
+                  kFeet_m, kUpright}),
     [](const auto &i) { return std::string(i.param.name); });
 
 TEST(LandedState, AnOrientationOrHeightOfWordsStopsTheLoadAtItsLine)

@@ -11,7 +11,7 @@
 namespace
 {
 constexpr double kRadius = 6.37101e6;
-constexpr double kGM = 6.67430e-11 * 5.973698968e24;
+constexpr double kGM = 6.67259e-11 * 5.973698968e24;
 constexpr double kThrust = 30000, kIsp = 2000, kEmpty = 1000, kFuel = 500; // Rocket.cfg
 
 class Motion : public ::testing::Test
@@ -122,7 +122,7 @@ TEST_F(Motion, ALandedVesselLiftsOffOnlyWhenItsThrustBeatsItsWeight)
     standin::VesselInfo info;
     standin::vesselInfo(sim, h, info);
     EXPECT_TRUE(info.landed);
-    EXPECT_NEAR(info.altitude_m, 0, 1e-6);
+    EXPECT_NEAR(info.altitude_m, onDefaultFeet(1500), 1e-6); // tank full: made by a call
 
     // Standing on a pad, nose up, it climbs.
     const OBJHANDLE pad = sim.createVessel("Pad", "Block", s);

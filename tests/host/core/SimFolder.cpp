@@ -1,5 +1,7 @@
 #include "SimFolder.h"
 
+#include "Orbitersdk.h"
+
 #include "standin/Sim.h"
 
 #include <cstdio>
@@ -74,6 +76,13 @@ std::string SimFolder::scenario(const std::string &rel, const std::string &ships
         text += "BEGIN_FOCUS\n  Ship " + focus + "\nEND_FOCUS\n\n";
     text += "BEGIN_SHIPS\n" + ships + "END_SHIPS\n";
     return write(rel, text);
+}
+
+bool attachFirst(const standin::Sim &sim, OBJHANDLE parent, OBJHANDLE child)
+{
+    VESSEL *p = sim.vesselInterface(parent), *c = sim.vesselInterface(child);
+    return p && c &&
+           p->AttachChild(child, p->GetAttachmentHandle(false, 0), c->GetAttachmentHandle(true, 0));
 }
 
 std::vector<std::string> probeEvents(const standin::Sim &sim, OBJHANDLE h)

@@ -24,6 +24,10 @@ public:
                          const std::string &focus = "", double mjd = 51544.5) const;
 };
 
+// Attaches child by its first point to a parent point onto the parent's first point for
+// children; false when refused.
+bool attachFirst(const standin::Sim &sim, OBJHANDLE parent, OBJHANDLE child);
+
 // The callbacks the probe module logged for one vessel, in order.
 std::vector<std::string> probeEvents(const standin::Sim &sim, OBJHANDLE h);
 

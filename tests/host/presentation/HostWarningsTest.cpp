@@ -70,6 +70,7 @@ TEST_F(HostWarnings, AnAnimationOfAGroupTheMeshDoesNotHaveIsWarnedOf)
         const char *warning; // null: none
     } cases[] = {
         {"groups it has", true, {0, 1}, nullptr},
+        {"the last index plus one", true, {0, 2}, "an animation moves group 2 of mesh test/two"},
         {"defined after the mesh", true, {1, 4}, "an animation moves group 4 of mesh test/two"},
         {"defined before the mesh", false, {7}, "an animation moves group 7 of mesh test/two"},
     };
