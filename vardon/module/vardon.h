@@ -37,6 +37,18 @@ struct LinkageMemo {
     void Forget() { input = result_a = result_b = std::nan(""); }
 };
 
+// A name that the host's lookup found no object for, and the host's vessel list as it stood
+// then. Names never change and the list changes only by losing vessels or gaining them at
+// its end, so while the name, the count and the last vessel stand as they were, no object
+// can have come to bear the name.
+struct NameMissMemo {
+    bool kept;
+    char name[VARDON_TEXT_SIZE];
+    sdk::Count vessel_count;
+    OBJHANDLE last_vessel;
+    void Forget() { kept = false; }
+};
+
 // Final: the tower is destroyed through its own type, the host classes having no virtual
 // destructor.
 class vardon final : public VESSEL3
@@ -156,6 +168,8 @@ public:
     // at the end of a frame, and until then the catch must not take it again.
     OBJHANDLE deleted_vessel;
     char catch_target[VARDON_TEXT_SIZE];
+    // The last lookup of catch_target, when it found nothing.
+    NameMissMemo catch_target_miss;
     double claw_span_rest;
     double claw_link_a_len;
     double claw_link_b_len;
