@@ -11,7 +11,7 @@ constexpr double lowest_target_height_m = 60.0;
 // A vessel's grapple point is its first point to a parent whose ID begins so.
 const char *const grapple_id_prefix = "ARM";
 
-ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
+inline ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
 {
     const sdk::Count count = v.AttachmentCount(true);
     for (sdk::Count i = 0; i < count; ++i) {
@@ -25,7 +25,7 @@ ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
 // The one test every vessel of the scan goes through, and the named one too: the vessel's
 // grapple point when the vessel lies within the search radius, null otherwise. The distance
 // first: most vessels of a crowded world are far, and it asks the host for less.
-ATTACHMENTHANDLE GrappleInReach(const VESSEL &tower, OBJHANDLE candidate)
+inline ATTACHMENTHANDLE GrappleInReach(const VESSEL &tower, OBJHANDLE candidate)
 {
     VECTOR3 r;
     tower.GetRelativePos(candidate, r);
