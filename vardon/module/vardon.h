@@ -40,7 +40,8 @@ struct LinkageMemo {
 // A name that the host's lookup found no object for, and the host's vessel list as it stood
 // then. Names never change and the list changes only by losing vessels or gaining them at
 // its end, so while the name, the count and the last vessel stand as they were, no object
-// can have come to bear the name.
+// can have come to bear the name. (A vessel made at the very address of one deleted, the count
+// as before, would pass unseen: its handle is all the module knows of it.)
 struct NameMissMemo {
     bool kept;
     char name[VARDON_TEXT_SIZE];

@@ -49,6 +49,7 @@ OBJHANDLE NamedObject(vardon &tower)
     OBJHANDLE named = oapiGetObjectByName(tower.catch_target);
     miss.kept = !named;
     if (!named) {
+        static_assert(sizeof miss.name == sizeof tower.catch_target, "the whole name is kept");
         std::memcpy(miss.name, tower.catch_target, sizeof miss.name);
         miss.vessel_count = count;
         miss.last_vessel = last;
