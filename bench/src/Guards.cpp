@@ -78,7 +78,7 @@ void GuardedReporter::Finalize()
     display_->Finalize();
 }
 
-void GuardedReporter::printGuards(std::FILE *out, bool allocations_clean) const
+void GuardedReporter::printGuards(std::FILE *out, bool counted, bool allocations_clean) const
 {
     std::fprintf(out, "\nGuards of the stand-in (times move with the machine's load)\n");
     if (std::isnan(scan_s_per_vessel_))
@@ -96,7 +96,8 @@ void GuardedReporter::printGuards(std::FILE *out, bool allocations_clean) const
         std::fprintf(out, "  default flight                  at least %.0fx real time: %.0fx, %s\n",
                      kFlightLimit_x, flight_x_real_time_,
                      verdict(flight_x_real_time_ >= kFlightLimit_x));
-    std::fprintf(out, "  heap allocations in a step      none: %s\n", verdict(allocations_clean));
+    std::fprintf(out, "  heap allocations in a step      none: %s\n",
+                 counted ? verdict(allocations_clean) : "not counted in this build");
     std::fprintf(out,
                  "  idle pre-step                   at most %.0f instructions: counted by "
                  "bench/callgrind.sh\n",

@@ -23,7 +23,8 @@ public:
     void Finalize() override;
 
     // One line per guard: its limit, the figure of this run, met or missed, or not run.
-    void printGuards(std::FILE *out, bool allocations_clean) const;
+    // counted: whether this build counts heap allocations at all (not under AddressSanitizer).
+    void printGuards(std::FILE *out, bool counted, bool allocations_clean) const;
 
 private:
     // The library's own, which it keeps for the whole process.

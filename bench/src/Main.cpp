@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     bench::dropWorld();
     if (!bench::countingAllocations())
         std::fprintf(stderr, "vardon_bench: heap allocations not counted in this build\n");
-    reporter.printGuards(stdout, bench::allocationFaults().empty());
+    reporter.printGuards(stdout, bench::countingAllocations(), bench::allocationFaults().empty());
     if (!bench::allocationFaults().empty()) {
         std::fprintf(stderr, "vardon_bench: heap allocations in steady state:\n%s",
                      bench::allocationFaults().c_str());
