@@ -26,7 +26,8 @@ int main(int argc, char **argv)
     bench::dropWorld();
     if (!bench::countingAllocations())
         std::fprintf(stderr, "vardon_bench: heap allocations not counted in this build\n");
-    reporter.printGuards(stdout, bench::countingAllocations(), bench::allocationFaults().empty());
+    // On standard error, as the other verdicts: standard output may be a JSON report.
+    reporter.printGuards(stderr, bench::countingAllocations(), bench::allocationFaults().empty());
     if (!bench::allocationFaults().empty()) {
         std::fprintf(stderr, "vardon_bench: heap allocations in steady state:\n%s",
                      bench::allocationFaults().c_str());
