@@ -18,5 +18,9 @@ for f in "$out"/cg.*.*; do
        /^summary: / { total = $2 }
        END { if (label != "") { n = label; sub(/ x[0-9]+$/, "", n); runs = label;
                                 sub(/^.* x/, "", runs); printf "%s %.0f\n", n, total / runs } }' "$f"
-done | awk '{ last[$1] = $2; if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
-            END { for (i = 1; i <= k; ++i) printf "%-34s %16s\n", order[i], last[order[i]] }'
+done | awk -v idle_limit=800 '{ last[$1] = $2; if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
+            END { for (i = 1; i <= k; ++i) printf "%-34s %16s\n", order[i], last[order[i]]
+                  # The guard the suite cannot count itself.
+                  if ("PreStepIdle" in last)
+                    printf "\nguard: idle pre-step at most %d instructions: %d, %s\n", idle_limit,
+                           last["PreStepIdle"], last["PreStepIdle"] <= idle_limit ? "met" : "missed" }'

@@ -88,6 +88,9 @@ if [[ -n $core ]]; then
   cmake --preset default -DVARDON_ORBITER_LINUX="$core" >/dev/null
   cmake --build --preset default
   ctest --preset realcore
+  # The tower's cost in the core keeps being measurable: one small world, a few frames.
+  echo "== realcore: benchmark smoke run"
+  VARDON_BENCH_MODES=on VARDON_BENCH_FRAMES="2 4" bench/realcore.sh "$core" 100
   echo "== pictures: the tower in the simulator's own renderer, and what its pictures show"
   scripts/setup-deps.sh pictures
   ctest --preset pictures

@@ -1,6 +1,7 @@
-// The suite's program: Google Benchmark's runner, then the verdict on heap allocations in
-// the operations that must make none.
+// The suite's program: Google Benchmark's runner, then the guards, and the verdict on heap
+// allocations in the operations that must make none.
 #include "BenchWorld.h"
+#include "Guards.h"
 #include "Probe.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    bench::GuardedReporter reporter;
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "vardon_bench: %s\n", e.what());
         return 1;
@@ -24,6 +26,8 @@ int main(int argc, char **argv)
     bench::dropWorld();
     if (!bench::countingAllocations())
         std::fprintf(stderr, "vardon_bench: heap allocations not counted in this build\n");
+    // On standard error, as the other verdicts: standard output may be a JSON report.
+    reporter.printGuards(stderr, bench::countingAllocations(), bench::allocationFaults().empty());
     if (!bench::allocationFaults().empty()) {
         std::fprintf(stderr, "vardon_bench: heap allocations in steady state:\n%s",
                      bench::allocationFaults().c_str());

@@ -78,4 +78,5 @@ void vardon::SetDefaults()
     qda_ram_rest_len = 0;
     claw_linkage_memo.Forget();
     qda_cylinder_memo.Forget();
+    catch_target_miss.Forget();
 }

@@ -37,6 +37,19 @@ struct LinkageMemo {
     void Forget() { input = result_a = result_b = std::nan(""); }
 };
 
+// A name that the host's lookup found no object for, and the host's vessel list as it stood
+// then. Names never change and the list changes only by losing vessels or gaining them at
+// its end, so while the name, the count and the last vessel stand as they were, no object
+// can have come to bear the name. (A vessel made at the very address of one deleted, the count
+// as before, would pass unseen: its handle is all the module knows of it.)
+struct NameMissMemo {
+    bool kept;
+    char name[VARDON_TEXT_SIZE];
+    sdk::Count vessel_count;
+    OBJHANDLE last_vessel;
+    void Forget() { kept = false; }
+};
+
 // Final: the tower is destroyed through its own type, the host classes having no virtual
 // destructor.
 class vardon final : public VESSEL3
@@ -163,6 +176,8 @@ public:
     // capture distance; null for none. Only compared, never asked: it may be gone.
     OBJHANDLE released_vessel;
     char catch_target[VARDON_TEXT_SIZE];
+    // The last lookup of catch_target, when it found nothing.
+    NameMissMemo catch_target_miss;
     double claw_span_rest;
     double claw_link_a_len;
     double claw_link_b_len;

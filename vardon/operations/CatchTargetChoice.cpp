@@ -1,6 +1,8 @@
 #include "operations/CatchTargetChoice.h"
 #include "operations/PrefixMatch.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr double search_radius_m = 1000.0;
@@ -9,7 +11,7 @@ constexpr double lowest_target_height_m = 60.0;
 // A vessel's grapple point is its first point to a parent whose ID begins so.
 const char *const grapple_id_prefix = "ARM";
 
-ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
+inline ATTACHMENTHANDLE FindGrapplePoint(const VESSEL &v)
 {
     const sdk::Count count = v.AttachmentCount(true);
     for (sdk::Count i = 0; i < count; ++i) {
@@ -34,43 +36,63 @@ bool HangsElsewhere(const vardon &tower, const VESSEL &v)
     return false;
 }
 
-bool WithinSearchRadius(const VESSEL &tower, OBJHANDLE other)
+// The one test every vessel of the scan goes through, and the named one too: the vessel's
+// grapple point when the vessel lies within the search radius and is free to be caught, null
+// otherwise. The distance first: most vessels of a crowded world are far, and it asks the host
+// for less.
+inline ATTACHMENTHANDLE GrappleInReach(const vardon &tower, OBJHANDLE candidate)
 {
     VECTOR3 r;
-    tower.GetRelativePos(other, r);
-    return length(r) < search_radius_m;
-}
-
-// A candidate near enough, with a grapple point and free to be caught: its interface, with vessel
-// and grapple filled; null for any other.
-const VESSEL *Qualifies(const vardon &tower, OBJHANDLE candidate, CatchTarget &out)
-{
-    // The distance first: in a crowded world most vessels are far, and it asks the host
-    // for less.
-    if (!WithinSearchRadius(tower, candidate))
+    tower.GetRelativePos(candidate, r);
+    if (!(length(r) < search_radius_m))
         return nullptr;
     const VESSEL *v = oapiGetVesselInterface(candidate);
-    if (!v)
-        return nullptr;
-    out.grapple = FindGrapplePoint(*v);
-    out.vessel = candidate;
-    return out.grapple && !HangsElsewhere(tower, *v) ? v : nullptr;
+    const ATTACHMENTHANDLE grapple = v ? FindGrapplePoint(*v) : nullptr;
+    return grapple && !HangsElsewhere(tower, *v) ? grapple : nullptr;
 }
 
-const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)
+// The object that bears the target's name, looked up by the host only when it may have
+// changed: the host's lookup walks every object, and a name that names nothing (as "AUTO"
+// as a rule) would be walked for in every step.
+OBJHANDLE NamedObject(vardon &tower)
+{
+    NameMissMemo &miss = tower.catch_target_miss;
+    const sdk::Count count = oapiGetVesselCount();
+    const OBJHANDLE last = count > 0 ? oapiGetVesselByIndex(static_cast<int>(count - 1)) : nullptr;
+    if (miss.kept && miss.vessel_count == count && miss.last_vessel == last &&
+        std::strcmp(miss.name, tower.catch_target) == 0)
+        return nullptr;
+    OBJHANDLE named = oapiGetObjectByName(tower.catch_target);
+    miss.kept = !named;
+    if (!named) {
+        static_assert(sizeof miss.name == sizeof tower.catch_target, "the whole name is kept");
+        std::memcpy(miss.name, tower.catch_target, sizeof miss.name);
+        miss.vessel_count = count;
+        miss.last_vessel = last;
+    }
+    return named;
+}
+
+// The target vessel and its grapple point, or null.
+OBJHANDLE FindCandidate(vardon &tower, ATTACHMENTHANDLE &grapple)
 {
     // A vessel deleted from the arms counts as gone already.
-    if (OBJHANDLE named = oapiGetObjectByName(tower.catch_target))
-        return named != tower.deleted_vessel ? Qualifies(tower, named, out) : nullptr;
+    const OBJHANDLE deleted = tower.deleted_vessel;
+    if (OBJHANDLE named = NamedObject(tower)) {
+        grapple = named != deleted ? GrappleInReach(tower, named) : nullptr;
+        return grapple ? named : nullptr;
+    }
     const OBJHANDLE self = tower.GetHandle();
     const OBJHANDLE mounted = tower.GetAttachmentStatus(tower.mount_attach);
     const sdk::Count count = oapiGetVesselCount();
     for (sdk::Count i = 0; i < count; ++i) {
-        OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
-        if (!h || h == self || h == mounted || h == tower.deleted_vessel)
+        const OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
+        if (!h || h == self || h == mounted || h == deleted)
             continue;
-        if (const VESSEL *v = Qualifies(tower, h, out))
-            return v;
+        if (const ATTACHMENTHANDLE point = GrappleInReach(tower, h)) {
+            grapple = point;
+            return h;
+        }
     }
     return nullptr;
 }
@@ -78,7 +100,8 @@ const VESSEL *FindCandidate(vardon &tower, CatchTarget &out)
 
 bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
 {
-    const VESSEL *target = FindCandidate(tower, out);
+    out.vessel = FindCandidate(tower, out.grapple);
+    const VESSEL *target = out.vessel ? oapiGetVesselInterface(out.vessel) : nullptr;
     if (!target)
         return false;
     VECTOR3 pos, dir, rot;

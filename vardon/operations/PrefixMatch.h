@@ -2,7 +2,14 @@
 #ifndef VARDON_OPERATIONS_PREFIXMATCH_H
 #define VARDON_OPERATIONS_PREFIXMATCH_H
 
-#include <cctype>
+// The letter A to Z as a to z, any other character as it is: what tolower does in the
+// locale the simulator runs in, without a library call per character (the catch scan asks
+// this of every nearby vessel in every step).
+inline unsigned char FoldCase(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(u - 'A') < 26 ? static_cast<unsigned char>(u | 0x20) : u;
+}
 
 // True when text begins with prefix, letters compared without regard to case; a null
 // text matches nothing.
@@ -11,8 +18,7 @@ inline bool StartsWithNoCase(const char *text, const char *prefix)
     if (!text)
         return false;
     for (; *prefix; ++text, ++prefix) {
-        if (std::tolower(static_cast<unsigned char>(*text)) !=
-            std::tolower(static_cast<unsigned char>(*prefix)))
+        if (FoldCase(*text) != FoldCase(*prefix))
             return false;
     }
     return true;

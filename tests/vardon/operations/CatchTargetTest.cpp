@@ -105,5 +105,58 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"named_vessel_on_a_parent", {{"ARM", 30, 20, 100, 0, false, true}}, -1, "C0"}),
     CaseName());
 
+// A typed name that names no vessel yet: the tower takes the first vessel it finds until one
+// of that name comes, by itself or in the place of the list's last vessel (the list as long
+// as before), and follows that one from the step it is there.
+class NameComesLater : public OperationsTest
+{
+protected:
+    void TypeName(const char *name)
+    {
+        standin::tapKey(*sim, OAPI_KEY_P);
+        ASSERT_TRUE(standin::confirmInputBox(*sim, name));
+    }
+    // The reach the tower set in the last step: each vessel here stands at its own.
+    double Reach() const { return tower().arm_reach; }
+};
+
+TEST_F(NameComesLater, FollowedFromTheStepItIsThere)
+{
+    HoverAt("First", FromPivot(30, 20, 100));
+    TypeName("Late");
+    PressCatch();
+    Step(dt_s);
+    Step(dt_s);
+    EXPECT_NEAR(Reach(), 20, 1e-3);
+
+    HoverAt("Late", FromPivot(-30, 15, 100));
+    Step(dt_s);
+    EXPECT_NEAR(Reach(), 15, 1e-3);
+
+    // Gone with the step after it was deleted: the first vessel again.
+    oapiDeleteVessel(sim->vesselByName("Late"));
+    Step(dt_s);
+    Step(dt_s);
+    EXPECT_NEAR(Reach(), 20, 1e-3);
+}
+
+TEST_F(NameComesLater, InThePlaceOfTheLastVessel)
+{
+    HoverAt("First", FromPivot(30, 20, 100));
+    const OBJHANDLE last = HoverAt("Last", FromPivot(-30, 15, 100));
+    TypeName("Later");
+    PressCatch();
+    Step(dt_s);
+    const std::size_t listed = sim->vessels().size();
+    oapiDeleteVessel(last);
+    Step(dt_s);
+    EXPECT_NEAR(Reach(), 20, 1e-3);
+
+    HoverAt("Later", FromPivot(10, 25, 100));
+    ASSERT_EQ(sim->vessels().size(), listed);
+    Step(dt_s);
+    EXPECT_NEAR(Reach(), 25, 1e-3);
+}
+
 } // namespace
 } // namespace vardon_test
