@@ -12,9 +12,11 @@
 namespace standin
 {
 
+// A carriage return inside a line parts fields as the simulator's reader parts them: a name
+// that kept one would lose it when written and read again (the line end takes the last).
 inline bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 inline const char *skipBlanks(const char *p, const char *end)

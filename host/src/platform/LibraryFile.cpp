@@ -1,6 +1,7 @@
 #include "platform/LibraryFile.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -137,9 +138,14 @@ bool wholePe(const std::vector<unsigned char> &data, std::string &error)
 
 bool wholeLibraryFile(const std::string &path, std::string &error)
 {
+    // Only a file's bytes are read: a folder of that name (or anything else) cannot be read as
+    // one, and the loader says why it cannot open it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return true;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return true; // the loader says why it cannot open it
+        return true;
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     if (data.size() >= 4 && data[0] == 0x7f && data[1] == 'E' && data[2] == 'L' && data[3] == 'F')
