@@ -73,8 +73,8 @@ bool Flight::load()
     }
     // The timeline, the report and the pilot's guidance follow the first: the focus.
     const OBJHANDLE main = watches_.front()->tower();
-    lua_ = std::make_unique<LuaPilot>(script_, sim_.vesselName(main), o_.root);
-    pilot_ = std::make_unique<Pilot>(sim_, script_, o_.root, main, log_, r_.record, o_.end < 0,
+    lua_ = std::make_unique<LuaPilot>(script_, sim_.vesselName(main));
+    pilot_ = std::make_unique<Pilot>(sim_, script_, main, log_, r_.record, o_.end < 0,
                                      o_.lua.empty() ? nullptr : lua_.get());
     end_ = runEnd(o_, script_);
     if (!reachable(end_, o_, script_, r_.error)) {
