@@ -73,12 +73,13 @@ OBJHANDLE NamedObject(vardon &tower)
     return named;
 }
 
-// The target vessel and its grapple point, or null.
-OBJHANDLE FindCandidate(vardon &tower, ATTACHMENTHANDLE &grapple)
+// The target vessel and its grapple point, or null: the vessel named, when a vessel bears the
+// target's name, else the first free one near enough.
+OBJHANDLE FindCandidate(const vardon &tower, OBJHANDLE named, ATTACHMENTHANDLE &grapple)
 {
     // A vessel deleted from the arms counts as gone already.
     const OBJHANDLE deleted = tower.deleted_vessel;
-    if (OBJHANDLE named = NamedObject(tower)) {
+    if (named) {
         grapple = named != deleted ? GrappleInReach(tower, named) : nullptr;
         return grapple ? named : nullptr;
     }
@@ -96,11 +97,11 @@ OBJHANDLE FindCandidate(vardon &tower, ATTACHMENTHANDLE &grapple)
     }
     return nullptr;
 }
-} // namespace
 
-bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
+// Where the chosen target's grapple point stands and how fast it sinks; false when there is no
+// target or it is too low to chase.
+bool Describe(const vardon &tower, CatchTarget &out)
 {
-    out.vessel = FindCandidate(tower, out.grapple);
     const VESSEL *target = out.vessel ? oapiGetVesselInterface(out.vessel) : nullptr;
     if (!target)
         return false;
@@ -113,4 +114,24 @@ bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
     target->GetAirspeedVector(FRAME_HORIZON, airspeed);
     out.descent_mps = -airspeed.y;
     return out.point.y >= lowest_target_height_m;
+}
+} // namespace
+
+bool ChooseCatchTarget(vardon &tower, CatchTarget &out)
+{
+    out.vessel = FindCandidate(tower, NamedObject(tower), out.grapple);
+    return Describe(tower, out);
+}
+
+bool SeeCatchTarget(const vardon &tower, CatchTarget &out)
+{
+    // The host's look-up takes a writable text, and the tower's is not the observer's to hand
+    // out.
+    char name[sizeof tower.catch_target];
+    std::size_t n = 0;
+    for (; n + 1 < sizeof name && tower.catch_target[n]; ++n)
+        name[n] = tower.catch_target[n];
+    name[n] = '\0';
+    out.vessel = FindCandidate(tower, oapiGetObjectByName(name), out.grapple);
+    return Describe(tower, out);
 }

@@ -17,4 +17,8 @@ struct CatchTarget {
 // vessel in the host's list. Chosen afresh every step. Returns false when no vessel counts.
 bool ChooseCatchTarget(vardon &tower, CatchTarget &out);
 
+// The same choice as an observer of the tower sees it (the runner): the tower is only read, and
+// the name looked up afresh, where the tower itself keeps the result of a name that names nothing.
+bool SeeCatchTarget(const vardon &tower, CatchTarget &out);
+
 #endif

@@ -136,6 +136,10 @@ struct AttachmentInfo {
 struct VesselInfo {
     std::string name, cls;
     double empty_mass = 0, propellant_mass = 0, size = 0;
+    // The engine its class file gives it: its full thrust, N (0 without one), and its direction
+    // in the vessel's frame (+z for a main engine, +y for a hover engine).
+    double max_thrust = 0;
+    VECTOR3 thrust_dir = {{0, 0, 1}};
     double cw[4] = {0, 0, 0, 0};
     VECTOR3 cross_sections = {{0, 0, 0}}, pmi = {{0, 0, 0}}, rot_drag = {{0, 0, 0}},
             camera_offset = {{0, 0, 0}};

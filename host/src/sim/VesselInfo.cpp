@@ -30,6 +30,8 @@ bool vesselInfo(const Sim &sim, OBJHANDLE h, VesselInfo &out)
     out.cls = v->cls;
     out.empty_mass = v->empty_mass;
     out.propellant_mass = v->engine.propellant_kg;
+    out.max_thrust = v->engine.max_thrust_n;
+    out.thrust_dir = v->engine.dir;
     out.size = v->size;
     for (int i = 0; i < 4; ++i)
         out.cw[i] = v->cw[i];

@@ -1,6 +1,8 @@
 #include "observe/TowerProbe.h"
 
 #include "module/vardon.h"
+#include "operations/CatchTargetChoice.h"
+#include "operations/PrefixMatch.h"
 #include "run/AllocationCount.h"
 
 #include <cstring>
@@ -11,32 +13,12 @@ namespace sim
 namespace
 {
 
-// The runner's view of which vessel the tower would track, by the tower's own rule.
-const double kSearchRadius_m = 1000.0;
-const double kLowestTarget_m = 60.0;
-const char kGrapplePrefix[] = "ARM";
 const char kTowerClass[] = "vardon";
 
-// Letter case folded in ASCII, as the C locale the runner keeps folds it, without a locale
-// look-up per letter.
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool startsWithNoCase(const char *text, const char *prefix)
-{
-    for (; *prefix; ++prefix, ++text) {
-        if (!*text || lowerAscii(*text) != lowerAscii(*prefix)) {
-            return false;
-        }
-    }
-    return true;
-}
-
+// Names compared as the tower compares them, without regard to letter case.
 bool sameNoCase(const std::string &a, const char *b)
 {
-    return startsWithNoCase(a.c_str(), b) && a.size() == std::char_traits<char>::length(b);
+    return StartsWithNoCase(a.c_str(), b) && a.size() == std::char_traits<char>::length(b);
 }
 
 // Whether the file's name is the given one: the whole text, or after a path separator.
@@ -48,55 +30,6 @@ bool endsWithNoCase(const std::string &path, const char *name)
     }
     return path.size() == n || path[path.size() - n - 1] == '/' ||
            path[path.size() - n - 1] == '\\';
-}
-
-// The vessel's first parent point whose id begins with the grapple prefix, in its frame.
-bool grapplePoint(const VESSEL &v, VECTOR3 &pos)
-{
-    const DWORD n = v.AttachmentCount(true);
-    for (DWORD i = 0; i < n; ++i) {
-        const ATTACHMENTHANDLE a = v.GetAttachmentHandle(true, i);
-        const char *id = a ? v.GetAttachmentId(a) : nullptr;
-        if (id && startsWithNoCase(id, kGrapplePrefix)) {
-            VECTOR3 dir, rot;
-            v.GetAttachmentParams(a, pos, dir, rot);
-            return true;
-        }
-    }
-    return false;
-}
-
-// A vessel the tower could track: near enough, with a grapple point.
-struct Candidate {
-    OBJHANDLE handle = nullptr;
-    const VESSEL *vessel = nullptr;
-    // The grapple point in the vessel's frame.
-    VECTOR3 grapple = {{0, 0, 0}};
-};
-
-bool candidate(const vardon &tw, OBJHANDLE h, Candidate &out)
-{
-    const VESSEL *v = h ? oapiGetVesselInterface(h) : nullptr;
-    if (!v) {
-        return false;
-    }
-    VECTOR3 rel;
-    v->GetRelativePos(tw.GetHandle(), rel);
-    if (!(length(rel) < kSearchRadius_m) || !grapplePoint(*v, out.grapple)) {
-        return false;
-    }
-    out.handle = h;
-    out.vessel = v;
-    return true;
-}
-
-// The tower's target name as a text of its own: the host's look-up takes a writable
-// text, and the record is not ours to hand out.
-void copyName(const char (&from)[VARDON_TEXT_SIZE], char (&to)[VARDON_TEXT_SIZE])
-{
-    const std::size_t n = strnlen(from, sizeof to - 1);
-    std::memcpy(to, from, n);
-    to[n] = '\0';
 }
 
 } // namespace
@@ -180,7 +113,7 @@ void TowerProbe::sample(Sample &s, const Sample &before, Depth depth)
     const OBJHANDLE mounted = tw.mount_attach ? tw.GetAttachmentStatus(tw.mount_attach) : nullptr;
     sampleLauncher(tw, mounted, depth, s);
     if (full || catching) {
-        sampleTarget(tw, mounted, depth, s);
+        sampleTarget(tw, s);
     }
     // What the host shows at the catch point, whatever the tower's flag says: a vessel can
     // be attached there by a scenario, and one that goes is told by name.
@@ -214,39 +147,21 @@ void TowerProbe::sampleLauncher(const vardon &tw, OBJHANDLE mounted, Depth depth
     s[Column::launcher_height] = local.y;
 }
 
-void TowerProbe::sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s)
+void TowerProbe::sampleTarget(const vardon &tw, Sample &s)
 {
-    char name[VARDON_TEXT_SIZE];
-    copyName(tw.catch_target, name);
-    Candidate c;
-    bool found = false;
-    // An empty name names nothing: the host gives every vessel and body a name.
-    if (const OBJHANDLE named = name[0] ? oapiGetObjectByName(name) : nullptr) {
-        found = candidate(tw, named, c);
-    } else {
-        const DWORD n = oapiGetVesselCount();
-        for (DWORD i = 0; i < n && !found; ++i) {
-            const OBJHANDLE h = oapiGetVesselByIndex(static_cast<int>(i));
-            found = h != tower_ && h != mounted && candidate(tw, h, c);
-        }
-    }
-    s.target = nameOf(target_, c.handle);
+    // By the tower's own rule, as the tower would choose in its next step.
+    CatchTarget c{};
+    const bool high_enough = SeeCatchTarget(tw, c);
+    s.target = nameOf(target_, c.vessel);
     s[Column::target_tracked] = 0;
-    if (!found) {
+    if (!c.vessel) {
         return;
     }
-    VECTOR3 global, local, airspeed;
-    c.vessel->Local2Global(c.grapple, global);
-    tw.Global2Local(global, local);
-    s[Column::target_x] = local.x;
-    s[Column::target_y] = local.y;
-    s[Column::target_z] = local.z;
-    // Below the lowest height worth chasing the sink rate decides nothing.
-    if (depth == Depth::Full || local.y >= kLowestTarget_m) {
-        c.vessel->GetAirspeedVector(FRAME_HORIZON, airspeed);
-        s[Column::target_descent] = -airspeed.y;
-        s[Column::target_tracked] = local.y >= kLowestTarget_m && -airspeed.y >= 0 ? 1 : 0;
-    }
+    s[Column::target_x] = c.point.x;
+    s[Column::target_y] = c.point.y;
+    s[Column::target_z] = c.point.z;
+    s[Column::target_descent] = c.descent_mps;
+    s[Column::target_tracked] = high_enough && c.descent_mps >= 0 ? 1 : 0;
 }
 
 } // namespace sim

@@ -53,7 +53,7 @@ private:
     };
     int nameOf(Followed &f, OBJHANDLE h);
     void sampleLauncher(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s);
-    void sampleTarget(const vardon &tw, OBJHANDLE mounted, Depth depth, Sample &s);
+    void sampleTarget(const vardon &tw, Sample &s);
 
     standin::Sim &sim_;
     OBJHANDLE tower_ = nullptr;

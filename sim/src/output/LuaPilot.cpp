@@ -2,7 +2,7 @@
 
 #include "output/Formatted.h"
 #include "output/OutputFile.h"
-#include "pilot/ClassConfig.h"
+#include "pilot/MainEngine.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,8 +54,8 @@ int pointIndex(const standin::VesselInfo &info, std::size_t at)
 
 } // namespace
 
-LuaPilot::LuaPilot(const Script &script, std::string tower, std::string root)
-    : source_(script.file), tower_(std::move(tower)), root_(std::move(root))
+LuaPilot::LuaPilot(const Script &script, std::string tower)
+    : source_(script.file), tower_(std::move(tower))
 {
 }
 
@@ -134,9 +134,7 @@ void LuaPilot::played(const Action &a, const standin::Sim &sim)
         lines_.push_back(entry(a.t, "\"warp\", " + number(a.a)) + " " + what);
         return;
     case ActionKind::Guide: {
-        double thrust = 0;
-        const OBJHANDLE h = sim.vesselByName(a.text);
-        classNumber(root_, h ? sim.vesselClass(h) : "", "MaxMainThrust", thrust);
+        const double thrust = mainEngineThrust(sim, sim.vesselByName(a.text));
         lines_.push_back(entry(a.t, "\"guide\", " + luaString(a.text) + ", " + number(a.a) + ", " +
                                         number(a.b) + ", " + number(thrust)) +
                          " " + what);

@@ -19,7 +19,7 @@ class LuaPilot
 {
 public:
     // tower: the vessel guided descents measure their height from.
-    LuaPilot(const Script &script, std::string tower, std::string root);
+    LuaPilot(const Script &script, std::string tower);
 
     // Around each action the pilot carries out: the world just before it, then the action,
     // written at its time in the script.
@@ -36,7 +36,7 @@ private:
     };
     static std::vector<Hold> holds(const standin::Sim &sim);
 
-    std::string source_, tower_, root_;
+    std::string source_, tower_;
     std::vector<Hold> before_;
     std::vector<std::string> lines_;
     bool ended_ = false;

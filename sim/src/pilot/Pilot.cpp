@@ -1,6 +1,6 @@
 #include "pilot/Pilot.h"
 
-#include "pilot/ClassConfig.h"
+#include "pilot/MainEngine.h"
 
 #include "standin/Controls.h"
 
@@ -46,10 +46,10 @@ std::string count(std::size_t n, const char *one, const char *many)
 
 } // namespace
 
-Pilot::Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-             EventLog &log, Record &record, bool ends, LuaPilot *lua)
-    : sim_(sim), script_(script), root_(root), reference_(reference), log_(log), record_(record),
-      ends_(ends), lua_(lua)
+Pilot::Pilot(standin::Sim &sim, const Script &script, OBJHANDLE reference, EventLog &log,
+             Record &record, bool ends, LuaPilot *lua)
+    : sim_(sim), script_(script), reference_(reference), log_(log), record_(record), ends_(ends),
+      lua_(lua)
 {
 }
 
@@ -177,9 +177,9 @@ bool Pilot::perform(const Action &a, double simt, std::string &detail, std::stri
         if (!h) {
             return false;
         }
-        double thrust = 0;
+        const double thrust = mainEngineThrust(sim_, h);
         const std::string cls = sim_.vesselClass(h);
-        if (!classNumber(root_, cls, "MaxMainThrust", thrust) || thrust <= 0) {
+        if (!(thrust > 0)) {
             error = "vessel '" + a.text + "' (class " + cls + ") has no MaxMainThrust to fly on";
             return false;
         }

@@ -23,8 +23,8 @@ public:
     // reference: the vessel that guided descents measure their height from (the tower).
     // With ends false, the script's end lines do not end the run (an end time was given).
     // lua, when given, is told every action as it is carried out.
-    Pilot(standin::Sim &sim, const Script &script, const std::string &root, OBJHANDLE reference,
-          EventLog &log, Record &record, bool ends = true, LuaPilot *lua = nullptr);
+    Pilot(standin::Sim &sim, const Script &script, OBJHANDLE reference, EventLog &log,
+          Record &record, bool ends = true, LuaPilot *lua = nullptr);
 
     // Runs every action due by simt. ran tells whether any did. False, with error naming
     // the script line, when an action cannot be carried out.
@@ -46,7 +46,6 @@ private:
 
     standin::Sim &sim_;
     const Script &script_;
-    std::string root_;
     OBJHANDLE reference_;
     EventLog &log_;
     Record &record_;
