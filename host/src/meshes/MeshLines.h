@@ -74,9 +74,9 @@ public:
 
     const std::string &error() const { return error_; }
 
-private:
     static constexpr std::size_t kMaxLineChars = 255; // lines are read into 256-byte buffers
 
+private:
     bool tooLong();
     bool missing(const char *what);
 

@@ -6,6 +6,7 @@
 #include "meshes/StreamText.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -226,6 +227,12 @@ bool readMaterials(LineSource &src, std::string_view header, Mesh &mesh)
     std::vector<std::string> names;
     if (!readNames(src, header, "MATERIALS", "a material name", names))
         return false;
+    // Each name is written again as "MATERIAL <name>", which must fit a line too.
+    const std::size_t longest = LineSource::kMaxLineChars - std::strlen("MATERIAL ");
+    for (const std::string &name : names)
+        if (name.size() > longest)
+            return src.fail("a material name longer than " + std::to_string(longest) +
+                            " characters");
     std::string_view line;
     for (const std::string &name : names) {
         MeshMaterial mat;
