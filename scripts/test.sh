@@ -70,16 +70,18 @@ if [[ -f $real_sdk/include/Orbitersdk.h ]]; then
     ctest --preset "$preset"
   done
   [[ -x $real_sdk/reference/check-imports.sh ]] ||
-    echo "== release-dll: skipped the imports' check against the real simulator's files: no $real_sdk/reference"
+    skip check-imports "the imports' check against the real simulator's files: no $real_sdk/reference"
   if [[ -f $real_sdk/reference/include-current/Orbitersdk.h ]]; then
     echo "== windows: the module against the current simulator's SDK in $real_sdk/reference/include-current"
     SDK_INCLUDE="$real_sdk/reference/include-current" "$real_sdk/check-module.sh" vardon
+  else
+    skip current-sdk "no $real_sdk/reference/include-current/Orbitersdk.h"
   fi
   echo "== windows: the add-on zips for the simulator's 32-bit and 64-bit builds"
   cmake --build --preset windows --target package
   cmake -DBUILD=build/windows -P tests/windows/msvc/checks/PackageCheck.cmake
 else
-  echo "== release-dll: skipped the simulator's DLLs, their checks and zips: no $real_sdk/include/Orbitersdk.h"
+  skip release-dll "the simulator's DLLs, their checks and zips: no $real_sdk/include/Orbitersdk.h"
 fi
 echo "== realcore: the tower in the real simulator core, its Linux port built from ../shared/orbiter-linux"
 scripts/setup-deps.sh realcore
