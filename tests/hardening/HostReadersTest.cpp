@@ -18,7 +18,7 @@ struct BadLine {
 };
 
 // "file:N: " for the line of text that holds line.
-std::string Where(const std::string &file, const std::string &text, const std::string &line)
+std::string locationOf(const std::string &file, const std::string &text, const std::string &line)
 {
     const size_t at = text.find(line);
     size_t n = 1;
@@ -53,7 +53,7 @@ TEST_F(HostReaders, NumbersNoFieldCanHoldAreRefusedWithTheLine)
         const std::string path = folder.write("Scenarios/test.scn", text);
         std::string error;
         EXPECT_FALSE(sim->loadScenario(path, &error)) << c.what;
-        EXPECT_NE(error.find(Where("test.scn", text, c.line)), std::string::npos)
+        EXPECT_NE(error.find(locationOf("test.scn", text, c.line)), std::string::npos)
             << c.what << ": " << error;
     }
 }
@@ -99,7 +99,7 @@ TEST_F(HostReaders, MeshNumbersBeyondTheirStorageAreRefused)
         standin::Mesh out;
         std::string error;
         EXPECT_FALSE(standin::parseMesh(in, "test.msh", out, &error)) << c.what;
-        EXPECT_NE(error.find(Where("test.msh", c.text, c.line)), std::string::npos)
+        EXPECT_NE(error.find(locationOf("test.msh", c.text, c.line)), std::string::npos)
             << c.what << ": " << error;
     }
 }

@@ -22,7 +22,7 @@ constexpr double spacing_deg = 0.01;
 class ThousandTowers : public TowerTest
 {
 protected:
-    void MakeAndDeleteTowers(int round)
+    void makeAndDeleteTowers(int round)
     {
         std::vector<OBJHANDLE> towers;
         for (int i = 0; i < tower_count; ++i) {
@@ -52,10 +52,10 @@ TEST_F(ThousandTowers, AreMadeAndDeletedWithoutGrowth)
     std::vector<size_t> heap;
     for (int round = 0; round < rounds; ++round) {
         NewWorld();
-        MakeAndDeleteTowers(round);
+        makeAndDeleteTowers(round);
         // The world keeps its log: it goes with the world.
         sim.reset();
-        heap.push_back(HeapInUse());
+        heap.push_back(heapInUse());
     }
     EXPECT_LE(heap[2], heap[1] + heap_slack_bytes);
 }
