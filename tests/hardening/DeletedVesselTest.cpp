@@ -19,9 +19,9 @@ protected:
     // A launcher on the mount, held: put there after a first step has found the mount empty.
     OBJHANDLE mountRocket()
     {
-        Step(step_s);
-        OBJHANDLE rocket = MountLauncher();
-        Step(step_s);
+        stepFor(step_s);
+        OBJHANDLE rocket = mountLauncher();
+        stepFor(step_s);
         EXPECT_EQ(tower().launch_status, 1);
         return rocket;
     }
@@ -31,18 +31,18 @@ protected:
     // A target hovering dy above the catch point, where the arms point now.
     OBJHANDLE hoverAbove(const std::string &name, double dy)
     {
-        return HoverAt(name, FromPivot(0, tower().arm_reach, catchHeight() + dy));
+        return hoverAt(name, fromPivot(0, tower().arm_reach, catchHeight() + dy));
     }
 
     // A target caught on the arms, the catch over: the carriage half down first, so that it
     // rises to meet the target and the catch ends in the step of the capture.
     OBJHANDLE catchOne(const std::string &name)
     {
-        LowerCarriage(5);
+        lowerCarriage(5);
         OBJHANDLE target = hoverAbove(name, 0.6);
-        PressCatch();
-        Step(step_s, 2);
-        EXPECT_EQ(CatchPointVessel(), target);
+        pressCatch();
+        stepFor(step_s, 2);
+        EXPECT_EQ(catchPointVessel(), target);
         EXPECT_EQ(tower().catch_held, 1);
         EXPECT_EQ(tower().catch_enabled, 0);
         return target;
@@ -51,7 +51,7 @@ protected:
     void deleteAndFly(OBJHANDLE h)
     {
         ASSERT_TRUE(oapiDeleteVessel(h));
-        Step(step_s, frames_after);
+        stepFor(step_s, frames_after);
         EXPECT_FALSE(sim->isVessel(h));
     }
 
@@ -69,10 +69,10 @@ TEST_F(DeletedVessel, LauncherOnTheMountEndsTheHold)
 {
     const OBJHANDLE rocket = mountRocket();
     standin::tapKey(*sim, OAPI_KEY_V);
-    Step(step_s);
+    stepFor(step_s);
     ASSERT_EQ(tower().vent_level, 1);
     deleteAndFly(rocket);
-    EXPECT_EQ(MountedVessel(), nullptr);
+    EXPECT_EQ(mountedVessel(), nullptr);
     EXPECT_EQ(tower().launch_status, 0);
     EXPECT_EQ(tower().plume_level, 0);
     EXPECT_EQ(tower().vent_level, 0);
@@ -81,9 +81,9 @@ TEST_F(DeletedVessel, LauncherOnTheMountEndsTheHold)
 
 TEST_F(DeletedVessel, TrackedTargetTurnsTheArmsBackToWaiting)
 {
-    const OBJHANDLE target = HoverAt("Target", FromPivot(30, 20, catch_top_m + 40));
-    PressCatch();
-    Step(step_s, 10);
+    const OBJHANDLE target = hoverAt("Target", fromPivot(30, 20, catch_top_m + 40));
+    pressCatch();
+    stepFor(step_s, 10);
     ASSERT_GT(tower().slew_proc, 0.5);
     const double slew = tower().slew_proc;
     deleteAndFly(target);
@@ -96,16 +96,16 @@ TEST_F(DeletedVessel, TrackedTargetTurnsTheArmsBackToWaiting)
 TEST_F(DeletedVessel, HeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
 {
     deleteAndFly(catchOne("First"));
-    EXPECT_EQ(CatchPointVessel(), nullptr);
+    EXPECT_EQ(catchPointVessel(), nullptr);
     // The tower cannot tell this from a refused capture; B starts afresh, B again ends it.
-    PressCatch();
+    pressCatch();
     EXPECT_EQ(tower().catch_held, 0);
-    Step(step_s);
-    PressCatch();
+    stepFor(step_s);
+    pressCatch();
     standin::tapKey(*sim, OAPI_KEY_4);
     // Closed, and the carriage back at the top.
     for (int i = 0; i < 1000 && (tower().arms_status != 0 || tower().carriage_status != 0); ++i)
-        Step(step_s);
+        stepFor(step_s);
     ASSERT_EQ(tower().arms_proc, 0);
     ASSERT_EQ(tower().carriage_proc, 0);
     catchOne("Second");
@@ -122,7 +122,7 @@ TEST_F(DeletedVessel, TowerLetsGoOfWhatItHolds)
 
 TEST_F(DeletedVessel, TowerWithItsBoxOpenLeavesTheBoxHarmless)
 {
-    CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
+    createVessel("Rocket", "Rocket", launcherClass(craft_mass_kg, 0), startAt(_V(60, 0, 60)));
     standin::tapKey(*sim, OAPI_KEY_N);
     ASSERT_TRUE(standin::inputBox(*sim).open);
     deleteAndFly(tower_h);
@@ -130,7 +130,7 @@ TEST_F(DeletedVessel, TowerWithItsBoxOpenLeavesTheBoxHarmless)
     standin::confirmInputBox(*sim, "Rocket");
     standin::tapKey(*sim, OAPI_KEY_P);
     standin::confirmInputBox(*sim, "Anything");
-    Step(step_s, frames_after);
+    stepFor(step_s, frames_after);
     EXPECT_EQ(oapiGetVesselCount(), 1u);
 }
 

@@ -38,9 +38,9 @@ TEST_F(IdleDay, VentsPuffsAndLightsCycleAndNothingGrows)
     // The pilot's way: the empty mount has turned venting off by the time the launcher stands
     // on it, and V turns it on again.
     sim->step(step_s);
-    ClassSpec launcher = Launcher(craft_mass_kg, 0);
-    CreateVessel("Rocket", "Rocket", launcher, At(_V(60, 0, 60)));
-    ASSERT_TRUE(AttachByBox("Rocket"));
+    ClassSpec launcher = launcherClass(craft_mass_kg, 0);
+    createVessel("Rocket", "Rocket", launcher, startAt(_V(60, 0, 60)));
+    ASSERT_TRUE(attachByBox("Rocket"));
     standin::tapKey(*sim, OAPI_KEY_V);
 
     int puffs = 0, dusks = 0, dawns = 0;

@@ -23,25 +23,25 @@ protected:
     // held on them) and a launcher on the mount.
     void loadWith(const std::vector<std::string> &lines, bool target_held = false)
     {
-        NewWorld();
-        folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
-        folder.WriteClass("Hover", Returner(craft_mass_kg));
-        ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
+        newWorld();
+        folder.writeClass("Rocket", launcherClass(craft_mass_kg, 0));
+        folder.writeClass("Hover", returnerClass(craft_mass_kg));
+        ShipBlock rocket = landedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
         // Held at 150 m: a height counts with an orientation only, here upright (planet axes
         // at longitude and latitude 0, a hair from its place).
         std::vector<std::string> target_lines = {"AROT 90 0 90", "ALT 150"};
         if (target_held)
             target_lines.push_back("ATTACHED 0:1,Tower");
-        ShipBlock target = LandedShip("Target", "Hover", target_lines, 0.00001, -0.0001);
-        LoadScenario({LandedShip("Tower", "vardon", lines), rocket, target});
+        ShipBlock target = landedShip("Target", "Hover", target_lines, 0.00001, -0.0001);
+        loadScenario({landedShip("Tower", "vardon", lines), rocket, target});
         tower_h = sim->vesselByName("Tower");
-        ASSERT_NE(TowerOf(*sim, tower_h), nullptr);
+        ASSERT_NE(towerOf(*sim, tower_h), nullptr);
     }
     // The same, flown a while.
     void loadAndFly(const std::vector<std::string> &lines)
     {
         loadWith(lines);
-        Step(step_s, frames);
+        stepFor(step_s, frames);
     }
 
     // Where the host has the tower's catch point, tower frame.
@@ -94,21 +94,21 @@ TEST_P(HugeNumbers, NeverPutTheCatchPointOrAHeldVesselAtInfinity)
     if (!c.in_range.empty()) {
         loadWith(c.in_range, c.held);
         for (int i = 1; i <= frames; ++i) {
-            Step(step_s);
+            stepFor(step_s);
             expected.push_back(catchPoint());
         }
     }
     loadWith(c.lines, c.held);
     const OBJHANDLE target = sim->vesselByName("Target");
     for (int i = 1; i <= frames; ++i) {
-        Step(step_s);
+        stepFor(step_s);
         SCOPED_TRACE("step " + std::to_string(i));
         if (!expected.empty()) {
-            EXPECT_LT(Distance(catchPoint(), expected[i - 1]), 1e-9);
+            EXPECT_LT(distanceBetween(catchPoint(), expected[i - 1]), 1e-9);
         }
         if (c.held) {
-            ASSERT_EQ(CatchPointVessel(), target);
-            EXPECT_LT(Distance(PointInTower(target, "ARM"), catchPoint()), 1e-3);
+            ASSERT_EQ(catchPointVessel(), target);
+            EXPECT_LT(distanceBetween(pointInTower(target, "ARM"), catchPoint()), 1e-3);
         }
     }
     expectAllFinite();

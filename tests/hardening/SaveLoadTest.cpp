@@ -22,21 +22,21 @@ class SaveLoad : public OperationsTest, public ::testing::WithParamInterface<Sav
 public:
     void busyTower()
     {
-        Step(step_s);
-        CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
-        ASSERT_TRUE(AttachByBox("Rocket"));
+        stepFor(step_s);
+        createVessel("Rocket", "Rocket", launcherClass(craft_mass_kg, 0), startAt(_V(60, 0, 60)));
+        ASSERT_TRUE(attachByBox("Rocket"));
         standin::tapKey(*sim, OAPI_KEY_V);
-        HoverAt("Target", FromPivot(20, 15, catch_top_m + 30));
-        PressCatch();
-        Step(step_s, 30);
+        hoverAt("Target", fromPivot(20, 15, catch_top_m + 30));
+        pressCatch();
+        stepFor(step_s, 30);
         standin::tapKey(*sim, OAPI_KEY_G);
-        Step(step_s, 7);
+        stepFor(step_s, 7);
     }
 
     void oddLines()
     {
-        NewWorld();
-        LoadTower({"ARMSTS 6 4 4 3", "ARMPRC 0.12345 0.98765 0.5 0.5 0.33333 0.66667",
+        newWorld();
+        loadTower({"ARMSTS 6 4 4 3", "ARMPRC 0.12345 0.98765 0.5 0.5 0.33333 0.66667",
                    "PRMS 12.3456 -0.0333 1", "CLAW 3 0.1234 0.5678 0.9", "PSTN 0.111 0.222",
                    "STTS 1 2 7 2 3.27", "TRGT Far+Away Ship"});
     }

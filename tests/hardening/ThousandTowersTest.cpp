@@ -29,10 +29,10 @@ protected:
             standin::VesselStart start;
             start.longitude_deg = i * spacing_deg;
             towers.push_back(
-                CreateTower("Tower" + std::to_string(round) + "_" + std::to_string(i), start));
+                createTower("Tower" + std::to_string(round) + "_" + std::to_string(i), start));
             ASSERT_NE(towers.back(), nullptr);
         }
-        Step(step_s, 2);
+        stepFor(step_s, 2);
         ASSERT_EQ(oapiGetVesselCount(), static_cast<DWORD>(tower_count));
         for (OBJHANDLE h : towers) {
             EXPECT_EQ(standin::animations(*sim, h).size(), 11u);
@@ -40,7 +40,7 @@ protected:
         }
         for (OBJHANDLE h : towers)
             EXPECT_TRUE(oapiDeleteVessel(h));
-        Step(step_s);
+        stepFor(step_s);
         ASSERT_EQ(oapiGetVesselCount(), 0u);
         for (OBJHANDLE h : towers)
             EXPECT_FALSE(sim->isVessel(h));
@@ -51,7 +51,7 @@ TEST_F(ThousandTowers, AreMadeAndDeletedWithoutGrowth)
 {
     std::vector<size_t> heap;
     for (int round = 0; round < rounds; ++round) {
-        NewWorld();
+        newWorld();
         makeAndDeleteTowers(round);
         // The world keeps its log: it goes with the world.
         sim.reset();
