@@ -40,7 +40,7 @@ protected:
         return parts.back().get();
     }
 
-    VECTOR3 Now(UINT group, UINT vertex)
+    VECTOR3 positionNow(UINT group, UINT vertex)
     {
         VECTOR3 v = _V(NAN, NAN, NAN);
         EXPECT_TRUE(standin::currentVertex(*sim, h, 0, group, vertex, v));
@@ -49,7 +49,7 @@ protected:
 
     void expectAt(UINT group, UINT vertex, double x, double y, double z, const char *what)
     {
-        const VECTOR3 v = Now(group, vertex);
+        const VECTOR3 v = positionNow(group, vertex);
         EXPECT_NEAR(v.x, x, kTol) << what;
         EXPECT_NEAR(v.y, y, kTol) << what;
         EXPECT_NEAR(v.z, z, kTol) << what;
@@ -104,7 +104,7 @@ TEST_F(Animations, StateMapsOntoTheComponentRangeAndIsStoredUnclamped)
     } cases[] = {{-1, 1}, {0, 1}, {0.2, 1}, {0.4, 6}, {0.6, 11}, {1, 11}, {2.5, 11}};
     for (const auto &c : cases) {
         EXPECT_TRUE(iface(h).SetAnimation(a, c.state));
-        EXPECT_NEAR(Now(kCarriage, kX1).x, c.x, kTol) << "state " << c.state;
+        EXPECT_NEAR(positionNow(kCarriage, kX1).x, c.x, kTol) << "state " << c.state;
         double stored = NAN;
         ASSERT_TRUE(standin::animationState(*sim, h, a, stored));
         EXPECT_EQ(stored, c.state);
@@ -132,8 +132,8 @@ TEST_F(Animations, MotionIsRelativeToTheInitialState)
     for (const auto &c : cases) {
         iface(h).SetAnimation(slide, c.slide);
         iface(h).SetAnimation(grow, c.grow);
-        EXPECT_NEAR(Now(kCarriage, kZ1).z, 1 + c.carriage_z, kTol) << c.slide;
-        EXPECT_NEAR(Now(kArm, kX3).x, c.arm_x, kTol) << c.grow;
+        EXPECT_NEAR(positionNow(kCarriage, kZ1).z, 1 + c.carriage_z, kTol) << c.slide;
+        EXPECT_NEAR(positionNow(kArm, kX3).x, c.arm_x, kTol) << c.grow;
     }
 }
 
@@ -213,9 +213,9 @@ TEST_F(Animations, EmptyRangeJumpsInsteadOfDividingByZero)
     iface(h).AddAnimationComponent(
         a, 0.5, 0.5, keepTransform<MGROUP_TRANSLATE>(0, carriage_grp, 1, _V(0, 4, 0)));
     iface(h).SetAnimation(a, 0.4);
-    EXPECT_NEAR(Now(kCarriage, kX1).y, 0, kTol);
+    EXPECT_NEAR(positionNow(kCarriage, kX1).y, 0, kTol);
     iface(h).SetAnimation(a, 0.6);
-    EXPECT_NEAR(Now(kCarriage, kX1).y, 4, kTol);
+    EXPECT_NEAR(positionNow(kCarriage, kX1).y, 4, kTol);
 }
 
 TEST_F(Animations, UnknownIdsAreRefused)
@@ -246,7 +246,7 @@ TEST_F(Animations, AnimatedMeshIsWrittenInItsCurrentPose)
     ASSERT_TRUE(standin::readMesh(path, posed, &error)) << error;
     ASSERT_EQ(posed.groups.size(), 2u);
     const standin::MeshVertex &v = posed.groups[kArm].vertices[kZ1];
-    const VECTOR3 now = Now(kArm, kZ1);
+    const VECTOR3 now = positionNow(kArm, kZ1);
     EXPECT_NEAR(v.pos.x, now.x, 1e-6);
     EXPECT_NEAR(v.pos.z, now.z, 1e-6);
     // The normal (0,0,1) turns with the group.
