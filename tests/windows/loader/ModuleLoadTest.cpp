@@ -13,7 +13,7 @@ using namespace vardon_test;
 
 const char MODULE_FILE[] = "vardon.dll";
 
-std::string FileOf(HMODULE module)
+std::string fileOf(HMODULE module)
 {
     char path[MAX_PATH] = "";
     DWORD n = GetModuleFileNameA(module, path, sizeof path);
@@ -30,7 +30,7 @@ TEST_F(ModuleLoad, OneLibraryFromTheSimulatorFolderServesEveryTowerUntilTheWorld
     OBJHANDLE first = createTower("First");
     HMODULE module = GetModuleHandleA(MODULE_FILE);
     ASSERT_NE(module, nullptr);
-    EXPECT_TRUE(std::filesystem::equivalent(FileOf(module), std::filesystem::path(folder.root()) /
+    EXPECT_TRUE(std::filesystem::equivalent(fileOf(module), std::filesystem::path(folder.root()) /
                                                                 "Modules" / MODULE_FILE));
 
     OBJHANDLE second = createTower("Second", standin::VesselStart{true, 0.02, 0, 0, 0});
