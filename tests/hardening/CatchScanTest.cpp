@@ -26,9 +26,9 @@ class CatchScan : public OperationsTest
 
 TEST_F(CatchScan, PassesOverAHundredThousandVesselsToTheOneThatQualifies)
 {
-    folder.WriteClass("Plain", ClassSpec());
-    folder.WriteClass("Far", Returner(craft_mass_kg));
-    const standin::VesselStart near_start = At(near_place), far_start = At(far_place);
+    folder.writeClass("Plain", ClassSpec());
+    folder.writeClass("Far", returnerClass(craft_mass_kg));
+    const standin::VesselStart near_start = startAt(near_place), far_start = startAt(far_place);
     for (int i = 0; i < vessel_count - 1; ++i) {
         const bool plain = i % 2 == 0;
         ASSERT_NE(sim->createVessel("V" + std::to_string(i), plain ? "Plain" : "Far",
@@ -36,20 +36,20 @@ TEST_F(CatchScan, PassesOverAHundredThousandVesselsToTheOneThatQualifies)
                   nullptr);
     }
     const OBJHANDLE target =
-        HoverAt("Target", FromPivot(target_bearing_deg, target_reach_m, target_height_m));
+        hoverAt("Target", fromPivot(target_bearing_deg, target_reach_m, target_height_m));
     ASSERT_EQ(oapiGetVesselByIndex(vessel_count), target);
 
-    PressCatch();
-    Step(step_s);
+    pressCatch();
+    stepFor(step_s);
     EXPECT_NEAR(tower().arm_reach, target_reach_m, 1e-3);
     EXPECT_GT(tower().slew_proc, 0.5);
     EXPECT_EQ(tower().arms_status, 1);
 
     // Without it, the slew returns to the centre and the reach stays as the target left it.
     EXPECT_TRUE(oapiDeleteVessel(target));
-    Step(step_s);
+    stepFor(step_s);
     const double slew = tower().slew_proc;
-    Step(step_s);
+    stepFor(step_s);
     EXPECT_LT(tower().slew_proc, slew);
     EXPECT_NEAR(tower().arm_reach, target_reach_m, 1e-3);
 }

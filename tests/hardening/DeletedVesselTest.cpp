@@ -17,62 +17,62 @@ class DeletedVessel : public OperationsTest
 {
 protected:
     // A launcher on the mount, held: put there after a first step has found the mount empty.
-    OBJHANDLE MountRocket()
+    OBJHANDLE mountRocket()
     {
-        Step(step_s);
-        OBJHANDLE rocket = MountLauncher();
-        Step(step_s);
+        stepFor(step_s);
+        OBJHANDLE rocket = mountLauncher();
+        stepFor(step_s);
         EXPECT_EQ(tower().launch_status, 1);
         return rocket;
     }
 
-    double CatchHeight() const { return catch_top_m - 100 * tower().carriage_proc; }
+    double catchHeight() const { return catch_top_m - 100 * tower().carriage_proc; }
 
     // A target hovering dy above the catch point, where the arms point now.
-    OBJHANDLE HoverAbove(const std::string &name, double dy)
+    OBJHANDLE hoverAbove(const std::string &name, double dy)
     {
-        return HoverAt(name, FromPivot(0, tower().arm_reach, CatchHeight() + dy));
+        return hoverAt(name, fromPivot(0, tower().arm_reach, catchHeight() + dy));
     }
 
     // A target caught on the arms, the catch over: the carriage half down first, so that it
     // rises to meet the target and the catch ends in the step of the capture.
-    OBJHANDLE CatchOne(const std::string &name)
+    OBJHANDLE catchOne(const std::string &name)
     {
-        LowerCarriage(5);
-        OBJHANDLE target = HoverAbove(name, 0.6);
-        PressCatch();
-        Step(step_s, 2);
-        EXPECT_EQ(CatchPointVessel(), target);
+        lowerCarriage(5);
+        OBJHANDLE target = hoverAbove(name, 0.6);
+        pressCatch();
+        stepFor(step_s, 2);
+        EXPECT_EQ(catchPointVessel(), target);
         EXPECT_EQ(tower().catch_held, 1);
         EXPECT_EQ(tower().catch_enabled, 0);
         return target;
     }
 
-    void DeleteAndFly(OBJHANDLE h)
+    void deleteAndFly(OBJHANDLE h)
     {
         ASSERT_TRUE(oapiDeleteVessel(h));
-        Step(step_s, frames_after);
+        stepFor(step_s, frames_after);
         EXPECT_FALSE(sim->isVessel(h));
     }
 
     // A vessel the tower let go of: free of any parent, at a finite place.
-    void ExpectFree(OBJHANDLE h)
+    void expectFree(OBJHANDLE h)
     {
         standin::VesselInfo info;
         ASSERT_TRUE(standin::vesselInfo(*sim, h, info));
         EXPECT_EQ(info.parent, nullptr);
-        EXPECT_TRUE(Finite(info.global_pos));
+        EXPECT_TRUE(isFinite(info.global_pos));
     }
 };
 
 TEST_F(DeletedVessel, LauncherOnTheMountEndsTheHold)
 {
-    const OBJHANDLE rocket = MountRocket();
+    const OBJHANDLE rocket = mountRocket();
     standin::tapKey(*sim, OAPI_KEY_V);
-    Step(step_s);
+    stepFor(step_s);
     ASSERT_EQ(tower().vent_level, 1);
-    DeleteAndFly(rocket);
-    EXPECT_EQ(MountedVessel(), nullptr);
+    deleteAndFly(rocket);
+    EXPECT_EQ(mountedVessel(), nullptr);
     EXPECT_EQ(tower().launch_status, 0);
     EXPECT_EQ(tower().plume_level, 0);
     EXPECT_EQ(tower().vent_level, 0);
@@ -81,12 +81,12 @@ TEST_F(DeletedVessel, LauncherOnTheMountEndsTheHold)
 
 TEST_F(DeletedVessel, TrackedTargetTurnsTheArmsBackToWaiting)
 {
-    const OBJHANDLE target = HoverAt("Target", FromPivot(30, 20, catch_top_m + 40));
-    PressCatch();
-    Step(step_s, 10);
+    const OBJHANDLE target = hoverAt("Target", fromPivot(30, 20, catch_top_m + 40));
+    pressCatch();
+    stepFor(step_s, 10);
     ASSERT_GT(tower().slew_proc, 0.5);
     const double slew = tower().slew_proc;
-    DeleteAndFly(target);
+    deleteAndFly(target);
     // Waiting for another: the catch stays on, the slew back at the centre, the arms open.
     EXPECT_EQ(tower().catch_enabled, 1);
     EXPECT_LT(tower().slew_proc, slew);
@@ -95,42 +95,42 @@ TEST_F(DeletedVessel, TrackedTargetTurnsTheArmsBackToWaiting)
 
 TEST_F(DeletedVessel, HeldVesselLeavesTheArmsEmptyAndTheNextCatchWorks)
 {
-    DeleteAndFly(CatchOne("First"));
-    EXPECT_EQ(CatchPointVessel(), nullptr);
+    deleteAndFly(catchOne("First"));
+    EXPECT_EQ(catchPointVessel(), nullptr);
     // The tower cannot tell this from a refused capture; B starts afresh, B again ends it.
-    PressCatch();
+    pressCatch();
     EXPECT_EQ(tower().catch_held, 0);
-    Step(step_s);
-    PressCatch();
+    stepFor(step_s);
+    pressCatch();
     standin::tapKey(*sim, OAPI_KEY_4);
     // Closed, and the carriage back at the top.
     for (int i = 0; i < 1000 && (tower().arms_status != 0 || tower().carriage_status != 0); ++i)
-        Step(step_s);
+        stepFor(step_s);
     ASSERT_EQ(tower().arms_proc, 0);
     ASSERT_EQ(tower().carriage_proc, 0);
-    CatchOne("Second");
+    catchOne("Second");
 }
 
 TEST_F(DeletedVessel, TowerLetsGoOfWhatItHolds)
 {
-    const OBJHANDLE rocket = MountRocket();
-    const OBJHANDLE caught = CatchOne("Caught");
-    DeleteAndFly(tower_h);
-    ExpectFree(rocket);
-    ExpectFree(caught);
+    const OBJHANDLE rocket = mountRocket();
+    const OBJHANDLE caught = catchOne("Caught");
+    deleteAndFly(tower_h);
+    expectFree(rocket);
+    expectFree(caught);
 }
 
 TEST_F(DeletedVessel, TowerWithItsBoxOpenLeavesTheBoxHarmless)
 {
-    CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
+    createVessel("Rocket", "Rocket", launcherClass(craft_mass_kg, 0), startAt(_V(60, 0, 60)));
     standin::tapKey(*sim, OAPI_KEY_N);
     ASSERT_TRUE(standin::inputBox(*sim).open);
-    DeleteAndFly(tower_h);
+    deleteAndFly(tower_h);
     // The box reaches whichever vessel has the focus now; nothing there holds a mount.
     standin::confirmInputBox(*sim, "Rocket");
     standin::tapKey(*sim, OAPI_KEY_P);
     standin::confirmInputBox(*sim, "Anything");
-    Step(step_s, frames_after);
+    stepFor(step_s, frames_after);
     EXPECT_EQ(oapiGetVesselCount(), 1u);
 }
 

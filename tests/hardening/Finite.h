@@ -10,7 +10,7 @@
 namespace vardon_test
 {
 
-inline bool Finite(const VECTOR3 &v)
+inline bool isFinite(const VECTOR3 &v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }

@@ -20,7 +20,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace vardon_test
 {
 
-size_t HeapInUse()
+size_t heapInUse()
 {
 #ifdef VARDON_HEAP_FROM_SANITIZER
     return __sanitizer_get_current_allocated_bytes();

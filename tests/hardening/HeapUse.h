@@ -8,7 +8,7 @@
 namespace vardon_test
 {
 
-size_t HeapInUse();
+size_t heapInUse();
 
 // Growth allowed between two readings of a run that should hold still: the allocator's own
 // bookkeeping and the test framework's output move by less.

@@ -18,7 +18,7 @@ struct BadLine {
 };
 
 // "file:N: " for the line of text that holds line.
-std::string Where(const std::string &file, const std::string &text, const std::string &line)
+std::string locationOf(const std::string &file, const std::string &text, const std::string &line)
 {
     const size_t at = text.find(line);
     size_t n = 1;
@@ -45,15 +45,15 @@ TEST_F(HostReaders, NumbersNoFieldCanHoldAreRefusedWithTheLine)
         {"child point", "ATTACHED 1e20:0,Tower"},
         {"parent point", "ATTACHED 0:5e9,Tower"},
     };
-    folder.WriteClass("Rocket", Launcher(1000, 0));
+    folder.writeClass("Rocket", launcherClass(1000, 0));
     for (const BadLine &c : cases) {
-        NewWorld();
+        newWorld();
         const std::string text =
-            ScenarioText({LandedShip("Tower", "vardon"), LandedShip("Rocket", "Rocket", {c.line})});
+            scenarioText({landedShip("Tower", "vardon"), landedShip("Rocket", "Rocket", {c.line})});
         const std::string path = folder.write("Scenarios/test.scn", text);
         std::string error;
         EXPECT_FALSE(sim->loadScenario(path, &error)) << c.what;
-        EXPECT_NE(error.find(Where("test.scn", text, c.line)), std::string::npos)
+        EXPECT_NE(error.find(locationOf("test.scn", text, c.line)), std::string::npos)
             << c.what << ": " << error;
     }
 }
@@ -63,14 +63,14 @@ TEST_F(HostReaders, NumbersNoFieldCanHoldAreRefusedWithTheLine)
 TEST_F(HostReaders, ClassNumbersNotFiniteAreRefusedAndARepeatedKeyTakesTheLast)
 {
     for (const char *bad : {"Mass = nan", "Size = inf", "CW = 0.1 0.1 1e999 0.1"}) {
-        folder.WriteClassText("Bad", std::string("; a class\n") + bad + "\n");
-        NewWorld();
+        folder.writeClassText("Bad", std::string("; a class\n") + bad + "\n");
+        newWorld();
         std::string error;
         EXPECT_EQ(sim->createVessel("B", "Bad", standin::VesselStart(), &error), nullptr) << bad;
         EXPECT_NE(error.find("Bad.cfg:2: "), std::string::npos) << bad << ": " << error;
     }
-    folder.WriteClassText("Twice", "Mass = 10\nSize = 3\nMass = 20\n");
-    NewWorld();
+    folder.writeClassText("Twice", "Mass = 10\nSize = 3\nMass = 20\n");
+    newWorld();
     const OBJHANDLE h = sim->createVessel("T", "Twice");
     ASSERT_NE(h, nullptr);
     standin::VesselInfo info;
@@ -99,7 +99,7 @@ TEST_F(HostReaders, MeshNumbersBeyondTheirStorageAreRefused)
         standin::Mesh out;
         std::string error;
         EXPECT_FALSE(standin::parseMesh(in, "test.msh", out, &error)) << c.what;
-        EXPECT_NE(error.find(Where("test.msh", c.text, c.line)), std::string::npos)
+        EXPECT_NE(error.find(locationOf("test.msh", c.text, c.line)), std::string::npos)
             << c.what << ": " << error;
     }
 }

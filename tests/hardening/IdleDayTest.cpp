@@ -17,7 +17,7 @@ constexpr double step_s = 1;
 // The longest a puff may run: past 6 s it ends in the step that carries it there.
 constexpr double longest_puff_s = 6 + step_s;
 
-bool AllLit(const std::vector<standin::SpotLightInfo> &lights,
+bool allLit(const std::vector<standin::SpotLightInfo> &lights,
             const std::vector<standin::BeaconInfo> &beacons, bool lit)
 {
     for (const standin::SpotLightInfo &l : lights)
@@ -38,9 +38,9 @@ TEST_F(IdleDay, VentsPuffsAndLightsCycleAndNothingGrows)
     // The pilot's way: the empty mount has turned venting off by the time the launcher stands
     // on it, and V turns it on again.
     sim->step(step_s);
-    ClassSpec launcher = Launcher(craft_mass_kg, 0);
-    CreateVessel("Rocket", "Rocket", launcher, At(_V(60, 0, 60)));
-    ASSERT_TRUE(AttachByBox("Rocket"));
+    ClassSpec launcher = launcherClass(craft_mass_kg, 0);
+    createVessel("Rocket", "Rocket", launcher, startAt(_V(60, 0, 60)));
+    ASSERT_TRUE(attachByBox("Rocket"));
     standin::tapKey(*sim, OAPI_KEY_V);
 
     int puffs = 0, dusks = 0, dawns = 0;
@@ -61,15 +61,15 @@ TEST_F(IdleDay, VentsPuffsAndLightsCycleAndNothingGrows)
 
         const auto lights = standin::spotLights(*sim, tower_h);
         const auto beacons = standin::beacons(*sim, tower_h);
-        if (AllLit(lights, beacons, !lit)) {
+        if (allLit(lights, beacons, !lit)) {
             lit = !lit;
             ++(lit ? dusks : dawns);
         } else {
-            ASSERT_TRUE(AllLit(lights, beacons, lit)) << "lights and beacons disagree";
+            ASSERT_TRUE(allLit(lights, beacons, lit)) << "lights and beacons disagree";
         }
 
         if (i * step_s == hour_s) {
-            heap_after_first_hour = HeapInUse();
+            heap_after_first_hour = heapInUse();
             log_after_first_hour = sim->logLines().size();
         }
     }
@@ -78,7 +78,7 @@ TEST_F(IdleDay, VentsPuffsAndLightsCycleAndNothingGrows)
     EXPECT_EQ(dawns, 1);
     EXPECT_GT(puffs, 400);
     EXPECT_LT(puffs, 1200);
-    EXPECT_LE(HeapInUse(), heap_after_first_hour + heap_slack_bytes);
+    EXPECT_LE(heapInUse(), heap_after_first_hour + heap_slack_bytes);
     EXPECT_EQ(sim->logLines().size(), log_after_first_hour);
 }
 

@@ -21,31 +21,31 @@ class InputPaths : public OperationsTest
 protected:
     // A new world with a tower of these lines, a target hovering within reach of the arms (or
     // held on them) and a launcher on the mount.
-    void Load(const std::vector<std::string> &lines, bool target_held = false)
+    void loadWith(const std::vector<std::string> &lines, bool target_held = false)
     {
-        NewWorld();
-        folder.WriteClass("Rocket", Launcher(craft_mass_kg, 0));
-        folder.WriteClass("Hover", Returner(craft_mass_kg));
-        ShipBlock rocket = LandedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
+        newWorld();
+        folder.writeClass("Rocket", launcherClass(craft_mass_kg, 0));
+        folder.writeClass("Hover", returnerClass(craft_mass_kg));
+        ShipBlock rocket = landedShip("Rocket", "Rocket", {"ATTACHED 0:0,Tower"});
         // Held at 150 m: a height counts with an orientation only, here upright (planet axes
         // at longitude and latitude 0, a hair from its place).
         std::vector<std::string> target_lines = {"AROT 90 0 90", "ALT 150"};
         if (target_held)
             target_lines.push_back("ATTACHED 0:1,Tower");
-        ShipBlock target = LandedShip("Target", "Hover", target_lines, 0.00001, -0.0001);
-        LoadScenario({LandedShip("Tower", "vardon", lines), rocket, target});
+        ShipBlock target = landedShip("Target", "Hover", target_lines, 0.00001, -0.0001);
+        loadScenario({landedShip("Tower", "vardon", lines), rocket, target});
         tower_h = sim->vesselByName("Tower");
-        ASSERT_NE(TowerOf(*sim, tower_h), nullptr);
+        ASSERT_NE(towerOf(*sim, tower_h), nullptr);
     }
     // The same, flown a while.
-    void LoadAndFly(const std::vector<std::string> &lines)
+    void loadAndFly(const std::vector<std::string> &lines)
     {
-        Load(lines);
-        Step(step_s, frames);
+        loadWith(lines);
+        stepFor(step_s, frames);
     }
 
     // Where the host has the tower's catch point, tower frame.
-    VECTOR3 CatchPoint() const
+    VECTOR3 catchPoint() const
     {
         standin::VesselInfo info;
         EXPECT_TRUE(standin::vesselInfo(*sim, tower_h, info));
@@ -58,14 +58,14 @@ protected:
     }
 
     // Every place and state the host shows of every vessel is a finite number.
-    void ExpectAllFinite()
+    void expectAllFinite()
     {
         for (OBJHANDLE h : sim->vessels()) {
             standin::VesselInfo info;
             ASSERT_TRUE(standin::vesselInfo(*sim, h, info));
-            EXPECT_TRUE(Finite(info.global_pos)) << info.name;
+            EXPECT_TRUE(isFinite(info.global_pos)) << info.name;
             for (const standin::AttachmentInfo &a : info.attachments)
-                EXPECT_TRUE(Finite(a.pos) && Finite(a.dir) && Finite(a.rot))
+                EXPECT_TRUE(isFinite(a.pos) && isFinite(a.dir) && isFinite(a.rot))
                     << info.name << " " << a.id;
             for (const standin::AnimationInfo &a : standin::animations(*sim, h))
                 EXPECT_TRUE(std::isfinite(a.state)) << info.name;
@@ -92,26 +92,26 @@ TEST_P(HugeNumbers, NeverPutTheCatchPointOrAHeldVesselAtInfinity)
     const LinesCase &c = GetParam();
     std::vector<VECTOR3> expected;
     if (!c.in_range.empty()) {
-        Load(c.in_range, c.held);
+        loadWith(c.in_range, c.held);
         for (int i = 1; i <= frames; ++i) {
-            Step(step_s);
-            expected.push_back(CatchPoint());
+            stepFor(step_s);
+            expected.push_back(catchPoint());
         }
     }
-    Load(c.lines, c.held);
+    loadWith(c.lines, c.held);
     const OBJHANDLE target = sim->vesselByName("Target");
     for (int i = 1; i <= frames; ++i) {
-        Step(step_s);
+        stepFor(step_s);
         SCOPED_TRACE("step " + std::to_string(i));
         if (!expected.empty()) {
-            EXPECT_LT(Distance(CatchPoint(), expected[i - 1]), 1e-9);
+            EXPECT_LT(distanceBetween(catchPoint(), expected[i - 1]), 1e-9);
         }
         if (c.held) {
-            ASSERT_EQ(CatchPointVessel(), target);
-            EXPECT_LT(Distance(PointInTower(target, "ARM"), CatchPoint()), 1e-3);
+            ASSERT_EQ(catchPointVessel(), target);
+            EXPECT_LT(distanceBetween(pointInTower(target, "ARM"), catchPoint()), 1e-3);
         }
     }
-    ExpectAllFinite();
+    expectAllFinite();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,13 +147,13 @@ class TargetNames : public InputPaths, public ::testing::WithParamInterface<Targ
 // Neither a body nor the tower itself is a vessel to catch: the tower waits, arms open.
 TEST_P(TargetNames, ThatNameNoVesselToCatchLeaveTheArmsWaiting)
 {
-    LoadAndFly({std::string("TRGT ") + GetParam().name, "STTS 1 0 0 0 0"});
+    loadAndFly({std::string("TRGT ") + GetParam().name, "STTS 1 0 0 0 0"});
     EXPECT_EQ(tower().catch_enabled, 1);
     EXPECT_EQ(tower().catch_held, 0);
     EXPECT_GT(tower().arms_proc, 0);
     EXPECT_NE(tower().arms_status, 3);
     EXPECT_EQ(tower().slew_proc, 0.5);
-    ExpectAllFinite();
+    expectAllFinite();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TargetNames,
@@ -176,7 +176,7 @@ TEST_F(InputPaths, BytesOfEveryKindOnTheTowersLinesLeaveItsFieldsSound)
     const std::string control_in_key = std::string("STTS") + '\x7f' + " 0 0 1 1";
     const std::string control_after_number = std::string("PRMS 12.5") + '\x02' + "3 1";
     const std::string escape_in_numbers = std::string("STTS 0 0 1") + '\x1b' + " 1";
-    LoadAndFly({control_first, control_in_key, control_after_number, "TRGT \xff\xfe\x80",
+    loadAndFly({control_first, control_in_key, control_after_number, "TRGT \xff\xfe\x80",
                 all_bytes.substr(0, 200), escape_in_numbers});
     EXPECT_EQ(tower().arm_reach, 12.5);
     EXPECT_EQ(tower().carriage_rate, 0);
@@ -184,7 +184,7 @@ TEST_F(InputPaths, BytesOfEveryKindOnTheTowersLinesLeaveItsFieldsSound)
     EXPECT_EQ(tower().lights_off, 1);
     EXPECT_EQ(tower().venting_off, 0);
     EXPECT_STREQ(tower().catch_target, "\xff\xfe\x80");
-    ExpectAllFinite();
+    expectAllFinite();
 }
 
 } // namespace

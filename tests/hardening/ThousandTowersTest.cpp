@@ -22,17 +22,17 @@ constexpr double spacing_deg = 0.01;
 class ThousandTowers : public TowerTest
 {
 protected:
-    void MakeAndDeleteTowers(int round)
+    void makeAndDeleteTowers(int round)
     {
         std::vector<OBJHANDLE> towers;
         for (int i = 0; i < tower_count; ++i) {
             standin::VesselStart start;
             start.longitude_deg = i * spacing_deg;
             towers.push_back(
-                CreateTower("Tower" + std::to_string(round) + "_" + std::to_string(i), start));
+                createTower("Tower" + std::to_string(round) + "_" + std::to_string(i), start));
             ASSERT_NE(towers.back(), nullptr);
         }
-        Step(step_s, 2);
+        stepFor(step_s, 2);
         ASSERT_EQ(oapiGetVesselCount(), static_cast<DWORD>(tower_count));
         for (OBJHANDLE h : towers) {
             EXPECT_EQ(standin::animations(*sim, h).size(), 11u);
@@ -40,7 +40,7 @@ protected:
         }
         for (OBJHANDLE h : towers)
             EXPECT_TRUE(oapiDeleteVessel(h));
-        Step(step_s);
+        stepFor(step_s);
         ASSERT_EQ(oapiGetVesselCount(), 0u);
         for (OBJHANDLE h : towers)
             EXPECT_FALSE(sim->isVessel(h));
@@ -51,11 +51,11 @@ TEST_F(ThousandTowers, AreMadeAndDeletedWithoutGrowth)
 {
     std::vector<size_t> heap;
     for (int round = 0; round < rounds; ++round) {
-        NewWorld();
-        MakeAndDeleteTowers(round);
+        newWorld();
+        makeAndDeleteTowers(round);
         // The world keeps its log: it goes with the world.
         sim.reset();
-        heap.push_back(HeapInUse());
+        heap.push_back(heapInUse());
     }
     EXPECT_LE(heap[2], heap[1] + heap_slack_bytes);
 }

@@ -36,7 +36,7 @@ protected:
             folder.write(std::string("Meshes/quellin/") + mesh + ".msh",
                          meshprobe::generatedMeshText(mesh));
         for (const char *cls : {"VardonLauncher", "VardonReturner"})
-            folder.WriteClassText(cls, addonFile(std::string("Config/Vessels/") + cls + ".cfg"));
+            folder.writeClassText(cls, addonFile(std::string("Config/Vessels/") + cls + ".cfg"));
     }
 
     void load(const std::string &file)
@@ -105,8 +105,8 @@ TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
     load("Launch only.scn");
     OBJHANDLE tower = findVessel("Vardon"), booster = findVessel("Booster");
     ASSERT_TRUE(tower && booster);
-    Step(0.1);
-    EXPECT_EQ(Tower(tower).launch_status, 1);
+    stepFor(0.1);
+    EXPECT_EQ(towerFor(tower).launch_status, 1);
     VECTOR3 p = inTower(tower, booster);
     EXPECT_NEAR(p.x, 0, 1e-3);
     EXPECT_NEAR(p.y, 21.7 + 50, 1e-3); // stands on the table, its centre 50 m up
@@ -118,15 +118,15 @@ TEST_F(AddonScenario, LaunchOnlyHoldsTheLauncherOnTheMountByDay)
     for (double seconds : {5.5, 10.5}) {
         ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_G), 1);
         for (double t = 0; t < seconds && !HasFailure(); t += 0.5) {
-            Step(0.5);
+            stepFor(0.5);
             expectClear(tower, booster);
         }
     }
-    EXPECT_EQ(Tower(tower).qda_status, 0);
+    EXPECT_EQ(towerFor(tower).qda_status, 0);
     // Throttled up, it is let go and climbs away.
     sim->setThrottle(booster, 1);
-    Step(0.1, 20);
-    EXPECT_EQ(Tower(tower).launch_status, 2);
+    stepFor(0.1, 20);
+    EXPECT_EQ(towerFor(tower).launch_status, 2);
     EXPECT_GT(inTower(tower, booster).y, 21.7 + 50);
 }
 
@@ -135,11 +135,11 @@ TEST_F(AddonScenario, TwoTowersStandApartAndLightUpAtNight)
     load("Two towers.scn");
     OBJHANDLE a = findVessel("Vardon"), b = findVessel("Vardon-B"), booster = findVessel("Booster");
     ASSERT_TRUE(a && b && booster);
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_TRUE(lightsOn(a));
     EXPECT_TRUE(lightsOn(b));
-    EXPECT_EQ(Tower(a).launch_status, 1);
-    EXPECT_EQ(Tower(b).launch_status, 0);
+    EXPECT_EQ(towerFor(a).launch_status, 1);
+    EXPECT_EQ(towerFor(b).launch_status, 0);
     VECTOR3 p = inTower(a, b);
     EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 1112, 15);
 }
@@ -149,15 +149,15 @@ TEST_F(AddonScenario, CatchOnlyNamesTheReturnerFallingOverTheArms)
     load("Catch only.scn");
     OBJHANDLE tower = findVessel("Vardon"), returner = findVessel("Returner");
     ASSERT_TRUE(tower && returner);
-    EXPECT_STREQ(Tower(tower).catch_target, "Returner");
-    Step(0.1);
+    EXPECT_STREQ(towerFor(tower).catch_target, "Returner");
+    stepFor(0.1);
     VECTOR3 p = inTower(tower, returner);
     EXPECT_GT(p.y, 1000);
     EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 100);
     sim->setFocus(tower);
     EXPECT_EQ(standin::tapKey(*sim, OAPI_KEY_B), 1);
-    Step(0.1);
-    EXPECT_EQ(Tower(tower).catch_enabled, 1);
+    stepFor(0.1);
+    EXPECT_EQ(towerFor(tower).catch_enabled, 1);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ const KeyName kMainBlock[] = {
 class TowerManual : public vardon_test::TowerTest
 {
 protected:
-    TowerManual() : manual(manualText()) { tower = LoadTower(); }
+    TowerManual() : manual(manualText()) { tower = loadTower(); }
     std::string manual;
     OBJHANDLE tower = nullptr;
 };
@@ -74,11 +74,11 @@ TEST_F(TowerManual, EveryHudLineIsQuotedAsTheTowerDrawsIt)
             if (!t.host)
                 drawn.push_back(t.text);
     };
-    Step(0.1);
+    stepFor(0.1);
     draw();
     for (DWORD key : {OAPI_KEY_J, OAPI_KEY_G, OAPI_KEY_B, OAPI_KEY_K})
         ASSERT_EQ(standin::tapKey(*sim, key), 1);
-    Step(0.5);
+    stepFor(0.5);
     ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_V), 1);
     draw();
     ASSERT_EQ(drawn.size(), 20u);

@@ -40,7 +40,7 @@ protected:
     TowerMotion()
     {
         folder.write("Meshes/quellin/vardon.msh", generatedMeshText());
-        tower = CreateTower();
+        tower = createTower();
         sim->setFocus(tower);
         const standin::Mesh &file = generatedMesh();
         for (unsigned g = 0; g < file.groups.size(); ++g)
@@ -71,7 +71,7 @@ protected:
     {
         ASSERT_EQ(standin::tapKey(*sim, key), 1);
         for (double t = 0; t < seconds; t += kStep_s) {
-            Step(kStep_s);
+            stepFor(kStep_s);
             checkPose();
             if (::testing::Test::HasFailure())
                 return;
@@ -143,7 +143,7 @@ protected:
 TEST_F(TowerMotion, CatchArmsSlewOpenAndRideTheCarriageClearOfTheTower)
 {
     ASSERT_NE(tower, nullptr);
-    Step(kStep_s);
+    stepFor(kStep_s);
     checkPose();
     struct Move {
         DWORD key;
@@ -164,7 +164,7 @@ TEST_F(TowerMotion, CatchArmsSlewOpenAndRideTheCarriageClearOfTheTower)
 TEST_F(TowerMotion, QdaClawAndMateTravelClearWithTheLinksJoined)
 {
     ASSERT_NE(tower, nullptr);
-    Step(kStep_s);
+    stepFor(kStep_s);
     checkPose();
     // Claw out with the QDA engaged, QDA away with the claw out, claw in with the QDA away,
     // QDA back with the claw in.

@@ -19,12 +19,12 @@ using pictures::Rgb;
 using pictures::Shot;
 using pictures::Vec;
 
-const Flight &Day()
+const Flight &dayFlight()
 {
     static const Flight f = pictures::readFlight(PICTURES_DAY);
     return f;
 }
-const Flight &Night()
+const Flight &nightFlight()
 {
     static const Flight f = pictures::readFlight(PICTURES_NIGHT);
     return f;
@@ -57,7 +57,7 @@ bool solid(const Shot &s, int x, int y)
 
 TEST(TowerPictures, TheLatticeStandsWhereTheTowersFrameDrawsIt)
 {
-    ASSERT_SHOT(Day(), "01-mount", shot);
+    ASSERT_SHOT(dayFlight(), "01-mount", shot);
     int measured = 0;
     for (double h : {60.0, 110.0, 120.0, 130.0}) {
         double left = 1e9, right = -1e9, row = 0;
@@ -133,12 +133,13 @@ double armsHalfGap(const Flight &flight, const Shot &shot)
 
 TEST(TowerPictures, TheArmsStandOpenBeforeTheCaptureAndClosedAfterIt)
 {
-    ASSERT_SHOT(Day(), "10-returner-near-arms", before);
-    ASSERT_SHOT(Day(), "13-after-capture", after);
-    ASSERT_FALSE(std::isnan(Day().timeline("catch_x", before->t))) << "no catch point then";
+    ASSERT_SHOT(dayFlight(), "10-returner-near-arms", before);
+    ASSERT_SHOT(dayFlight(), "13-after-capture", after);
+    ASSERT_FALSE(std::isnan(dayFlight().timeline("catch_x", before->t))) << "no catch point then";
     // Open, the arms stand about 12 m either side of the line halfway out; closed, about 4 m
     // (measured), with nothing between them.
-    const double open = armsHalfGap(Day(), *before), closed = armsHalfGap(Day(), *after);
+    const double open = armsHalfGap(dayFlight(), *before),
+                 closed = armsHalfGap(dayFlight(), *after);
     EXPECT_GT(open, 8) << "the arms before the capture";
     EXPECT_LT(open, 15);
     EXPECT_GT(closed, 1) << "the arms after the capture";
@@ -156,7 +157,7 @@ double cloud(const Shot &s)
 
 TEST(TowerPictures, ACloudFillsTheBaseWhileTheLauncherIsHeldAndNoneBeforeVenting)
 {
-    for (const Flight *flight : {&Day(), &Night()}) {
+    for (const Flight *flight : {&dayFlight(), &nightFlight()}) {
         ASSERT_SHOT(*flight, "02-mount-base", before);
         ASSERT_SHOT(*flight, "04-plume-held-base", held);
         EXPECT_LT(cloud(*before), 0.02) << flight->folder << ": before venting";
@@ -166,15 +167,15 @@ TEST(TowerPictures, ACloudFillsTheBaseWhileTheLauncherIsHeldAndNoneBeforeVenting
 
 TEST(TowerPictures, TheCaughtVesselHangsOnTheArmsAfterTheCapture)
 {
-    ASSERT_SHOT(Day(), "10-returner-near-arms-side", before);
-    ASSERT_SHOT(Day(), "15-after-capture-side", after);
+    ASSERT_SHOT(dayFlight(), "10-returner-near-arms-side", before);
+    ASSERT_SHOT(dayFlight(), "15-after-capture-side", after);
     // Seen from the side against the sky, over the catch point: how far above it the highest
     // thing drawn stands, m. Caught, the vessel hangs on the arms with its nose this far above
     // them (measured: 10 m); coming down, it stands higher, past the top of the picture.
     const auto topAbove = [&](const Shot &s) {
         const double t = s.t;
-        const Vec c = {Day().timeline("catch_x", t), Day().timeline("catch_y", t),
-                       Day().timeline("catch_z", t)};
+        const Vec c = {dayFlight().timeline("catch_x", t), dayFlight().timeline("catch_y", t),
+                       dayFlight().timeline("catch_z", t)};
         double x = 0, y0 = 0, x1 = 0, y1 = 0;
         EXPECT_TRUE(s.project(c, x, y0));
         EXPECT_TRUE(s.project({c.x, c.y + 1, c.z}, x1, y1));
@@ -209,8 +210,8 @@ std::vector<Vec> pad()
 
 TEST(TowerPictures, AtNightTheFloodlightsLightThePadAndWithTheLightsOffItIsDark)
 {
-    ASSERT_SHOT(Night(), "01-mount", lit);
-    ASSERT_SHOT(Night(), "09-lights-off", off);
+    ASSERT_SHOT(nightFlight(), "01-mount", lit);
+    ASSERT_SHOT(nightFlight(), "09-lights-off", off);
     // Measured: 30 lit, 0 to 3 with the lights off (0..255).
     const double on = pictures::meanBrightness(*lit, pad()),
                  dark = pictures::meanBrightness(*off, pad());
@@ -220,8 +221,8 @@ TEST(TowerPictures, AtNightTheFloodlightsLightThePadAndWithTheLightsOffItIsDark)
 
 TEST(TowerPictures, AtNightRedBeaconsFlashOnTheTopCornersAndNotWithTheLightsOff)
 {
-    ASSERT_SHOT(Night(), "08-beacon-flash", flash);
-    ASSERT_SHOT(Night(), "09-lights-off", off);
+    ASSERT_SHOT(nightFlight(), "08-beacon-flash", flash);
+    ASSERT_SHOT(nightFlight(), "09-lights-off", off);
     // The redness of a flash at each corner beyond that of the lamp's housing with the lights
     // off (measured: 275 for the corner behind the tower, 900 to 1500 for the others).
     const int kAround_px = 6;

@@ -28,12 +28,12 @@ struct Seen {
     VECTOR3 turn; // against the tower, tower axes
 };
 
-VECTOR3 Column(const MATRIX3 &m, int c)
+VECTOR3 columnOf(const MATRIX3 &m, int c)
 {
     return _V(m.data[c], m.data[3 + c], m.data[6 + c]);
 }
 
-Seen SeenFrom(const standin::Sim &sim, OBJHANDLE tower, OBJHANDLE h, const VECTOR3 &point)
+Seen seenFrom(const standin::Sim &sim, OBJHANDLE tower, OBJHANDLE h, const VECTOR3 &point)
 {
     standin::VesselInfo t, v;
     standin::vesselInfo(sim, tower, t);
@@ -46,7 +46,7 @@ Seen SeenFrom(const standin::Sim &sim, OBJHANDLE tower, OBJHANDLE h, const VECTO
     s.pos = tmul(t.rotation, arm);
     s.vel = tmul(t.rotation, v.global_vel + crossp(w_v, lever) - t.global_vel - crossp(w_t, arm));
     for (int c = 0; c < 3; ++c) {
-        const VECTOR3 col = tmul(t.rotation, Column(v.rotation, c));
+        const VECTOR3 col = tmul(t.rotation, columnOf(v.rotation, c));
         s.axes.data[c] = col.x;
         s.axes.data[3 + c] = col.y;
         s.axes.data[6 + c] = col.z;
@@ -55,7 +55,7 @@ Seen SeenFrom(const standin::Sim &sim, OBJHANDLE tower, OBJHANDLE h, const VECTO
     return s;
 }
 
-void ExpectNear(const VECTOR3 &a, const VECTOR3 &b, double tolerance, const char *what)
+void expectNear(const VECTOR3 &a, const VECTOR3 &b, double tolerance, const char *what)
 {
     EXPECT_NEAR(a.x, b.x, tolerance) << what;
     EXPECT_NEAR(a.y, b.y, tolerance) << what;
@@ -63,7 +63,7 @@ void ExpectNear(const VECTOR3 &a, const VECTOR3 &b, double tolerance, const char
 }
 
 // Where the tower puts its catch point in its first step, in its own coordinates.
-VECTOR3 CatchPoint(const std::string &scenario)
+VECTOR3 catchPoint(const std::string &scenario)
 {
     standin::Sim sim(PLACE_TEST_ROOT);
     EXPECT_TRUE(sim.loadScenario(scenario));
@@ -77,7 +77,7 @@ VECTOR3 CatchPoint(const std::string &scenario)
     return _V(0, 0, 0);
 }
 
-VECTOR3 GrapplePoint(const standin::Sim &sim, OBJHANDLE h)
+VECTOR3 grapplePoint(const standin::Sim &sim, OBJHANDLE h)
 {
     standin::VesselInfo v;
     standin::vesselInfo(sim, h, v);
@@ -124,13 +124,13 @@ TEST(Placement, TheGrapplePointStandsMovesAndTurnsAsPlacedFromTheCatchPoint)
     std::string error;
     ASSERT_TRUE(sim.loadScenario(placed, &error)) << error;
     const OBJHANDLE tower = sim.vesselByName("Vardon"), returner = sim.vesselByName("Returner");
-    const Seen s = SeenFrom(sim, tower, returner, GrapplePoint(sim, returner));
-    ExpectNear(s.pos, CatchPoint(placed) + _V(3, 200, -4), kSame_m, "place");
-    ExpectNear(s.vel, _V(0.5, -20, 0.25), kSame_mps, "velocity");
+    const Seen s = seenFrom(sim, tower, returner, grapplePoint(sim, returner));
+    expectNear(s.pos, catchPoint(placed) + _V(3, 200, -4), kSame_m, "place");
+    expectNear(s.vel, _V(0.5, -20, 0.25), kSame_mps, "velocity");
     const MATRIX3 want = standin::rotationOfArot(_V(80, 10, -30) * RAD);
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(s.axes.data[i], want.data[i], kSame_rad) << "attitude, element " << i;
-    ExpectNear(s.turn, _V(0.5, -1, 2) * RAD, kSame_rad, "turn");
+    expectNear(s.turn, _V(0.5, -1, 2) * RAD, kSame_rad, "turn");
 }
 
 TEST(Placement, AVesselStillAmongTheStarsTurnsAgainstTheTowerAsThePlanetDoes)
@@ -146,7 +146,7 @@ TEST(Placement, AVesselStillAmongTheStarsTurnsAgainstTheTowerAsThePlanetDoes)
         << r.out;
 }
 
-sim::RunResult Fly(const std::string &scenario)
+sim::RunResult flyScenario(const std::string &scenario)
 {
     sim::Options o;
     o.root = PLACE_TEST_ROOT;
@@ -183,8 +183,8 @@ TEST(Placement, AnotherDateKeepsTheReturnerOverTheTowerAndTheFlightItsStory)
     EXPECT_GT(length((ra.global_pos - pa.global_pos) - (rb.global_pos - pb.global_pos)), 5e6)
         << "the lines of the other date are those of another place relative to the planet";
 
-    const sim::RunResult first = Fly(place_test::shippedPath("default.scn"));
-    const sim::RunResult second = Fly(file);
+    const sim::RunResult first = flyScenario(place_test::shippedPath("default.scn"));
+    const sim::RunResult second = flyScenario(file);
     ASSERT_EQ(first.status, 0) << first.error;
     ASSERT_EQ(second.status, 0) << second.error;
     const sim::Event *released[] = {sim::firstEvent(first.events, "released"),

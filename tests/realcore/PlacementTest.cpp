@@ -80,7 +80,7 @@ const double kSameAxis = 1e-6;
 const double kLever_m = 1000;
 
 // The kourou scenario with its returner placed by the tool, written to path.
-void MakeKourou(const std::string &path)
+void makeKourou(const std::string &path)
 {
     writeFile(path, kKourou);
     place::Request r;
@@ -100,7 +100,7 @@ void MakeKourou(const std::string &path)
 }
 
 // "x y z zx zy zz yx yy yz" of a vessel in the tower's frame, as the probe logs it.
-std::vector<double> StandinProbe(const standin::Sim &sim, const char *name)
+std::vector<double> standinProbe(const standin::Sim &sim, const char *name)
 {
     VESSEL *tower = sim.vesselInterface(sim.vesselByName("Vardon"));
     VESSEL *v = sim.vesselInterface(sim.vesselByName(name));
@@ -121,7 +121,7 @@ std::vector<double> StandinProbe(const standin::Sim &sim, const char *name)
 
 // Flies core_text in the core with the probe for three steps, under the run's name, and
 // compares the returner's lines with the stand-in's as it flies standin_file.
-void ExpectTheSameReturner(const std::string &name, const std::string &core_text,
+void expectTheSameReturner(const std::string &name, const std::string &core_text,
                            const std::string &standin_file)
 {
     const std::string folder = freshFolder(name);
@@ -141,7 +141,7 @@ void ExpectTheSameReturner(const std::string &name, const std::string &core_text
         while (sim.simt() + 0.5 * kStep_s < l.t)
             sim.step(kStep_s);
         std::istringstream in(l.text.substr(15));
-        const std::vector<double> want = StandinProbe(sim, "Returner");
+        const std::vector<double> want = standinProbe(sim, "Returner");
         for (std::size_t i = 0; i < want.size(); ++i) {
             double got = 0;
             in >> got;
@@ -157,8 +157,8 @@ void ExpectTheSameReturner(const std::string &name, const std::string &core_text
 TEST(RealCorePlacement, ThePlacedReturnerStandsWhereItStandsInTheStandin)
 {
     const std::string scenario = REALCORE_RUNS "/place-probe.scn";
-    ASSERT_NO_FATAL_FAILURE(MakeKourou(scenario));
-    ExpectTheSameReturner("place-probe", test_support::readBytes(scenario), scenario);
+    ASSERT_NO_FATAL_FAILURE(makeKourou(scenario));
+    expectTheSameReturner("place-probe", test_support::readBytes(scenario), scenario);
 }
 
 TEST(RealCorePlacement, TheReturnerCarriedToAnotherDateStandsOverTheTowerAsBefore)
@@ -172,14 +172,14 @@ TEST(RealCorePlacement, TheReturnerCarriedToAnotherDateStandsOverTheTowerAsBefor
     r.mjd = 60677.305;
     std::string later, error;
     ASSERT_TRUE(place::runRequest(r, later, error)) << error;
-    ExpectTheSameReturner("place-later", later, night);
+    expectTheSameReturner("place-later", later, night);
 }
 
 TEST(RealCorePlacement, ACatchAtAnotherSiteAndDateMadeWithTheToolIsCaughtInBoth)
 {
     Flight f{"", standinFolder() + "/Scenarios/Vardon/Catch only.pilot", 50, "place-kourou"};
     f.standin_file = REALCORE_RUNS "/place-kourou.scn";
-    ASSERT_NO_FATAL_FAILURE(MakeKourou(f.standin_file));
+    ASSERT_NO_FATAL_FAILURE(makeKourou(f.standin_file));
     f.core_text = test_support::readBytes(f.standin_file);
     const Told told = flyAndTell(f, "Vardon", "");
     ASSERT_EQ(told.both.standin.status, 0) << told.both.standin.error;

@@ -20,7 +20,7 @@ namespace test_support
 {
 namespace
 {
-int ProcessId()
+int processId()
 {
 #ifdef _WIN32
     return _getpid();
@@ -31,7 +31,7 @@ int ProcessId()
 
 // Tests of one run may go on in parallel, in processes of their own and, within one, one
 // after another: the process and a count keep their folders apart.
-std::string NewName(const std::string &prefix)
+std::string newName(const std::string &prefix)
 {
     static std::atomic<int> counter{0};
     const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -41,10 +41,10 @@ std::string NewName(const std::string &prefix)
     for (char &c : name)
         if (c == '/' || c == '\\')
             c = '_';
-    return name + std::to_string(ProcessId()) + "-" + std::to_string(counter++);
+    return name + std::to_string(processId()) + "-" + std::to_string(counter++);
 }
 
-std::string ReadWhole(const std::string &path, std::ios::openmode mode)
+std::string readWhole(const std::string &path, std::ios::openmode mode)
 {
     std::ifstream in(path, mode);
     std::ostringstream text;
@@ -54,7 +54,7 @@ std::string ReadWhole(const std::string &path, std::ios::openmode mode)
 } // namespace
 
 TestFolder::TestFolder(const std::string &prefix)
-    : root_((fs::temp_directory_path() / NewName(prefix)).generic_string())
+    : root_((fs::temp_directory_path() / newName(prefix)).generic_string())
 {
     fs::remove_all(root_);
     fs::create_directories(root_);
@@ -83,12 +83,12 @@ std::string TestFolder::read(const std::string &relative) const
 
 std::string readText(const std::string &path)
 {
-    return ReadWhole(path, std::ios::in);
+    return readWhole(path, std::ios::in);
 }
 
 std::string readBytes(const std::string &path)
 {
-    return ReadWhole(path, std::ios::in | std::ios::binary);
+    return readWhole(path, std::ios::in | std::ios::binary);
 }
 
 } // namespace test_support

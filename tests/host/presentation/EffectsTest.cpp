@@ -26,7 +26,7 @@ TEST_F(Effects, StreamLevelFollowsThePointedToValueAndTheRecordIsCopied)
     spec.levelmap = PARTICLESTREAMSPEC::LVL_PSQRT;
     spec.tex = tex;
     double level = 0;
-    const PSTREAM_HANDLE ps = Iface(h).AddParticleStream(&spec, _V(1, 2, 3), _V(0, -1, 0), &level);
+    const PSTREAM_HANDLE ps = iface(h).AddParticleStream(&spec, _V(1, 2, 3), _V(0, -1, 0), &level);
     ASSERT_NE(ps, nullptr);
     spec.srcsize = 99; // the host keeps its own copy
 
@@ -54,17 +54,17 @@ TEST_F(Effects, StreamsSwitchedOffMakeNothingAndGiveNoHandle)
     PARTICLESTREAMSPEC spec;
     std::memset(&spec, 0, sizeof spec);
     double level = 1;
-    EXPECT_EQ(Iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
+    EXPECT_EQ(iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
     sim->step(0.1);
     EXPECT_TRUE(standin::streams(*sim, h).empty());
     sim->setParticleStreams(true);
-    EXPECT_NE(Iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
+    EXPECT_NE(iface(h).AddParticleStream(&spec, _V(0, 0, 0), _V(0, -1, 0), &level), nullptr);
 }
 
 TEST_F(Effects, SpotLightKeepsItsParametersAndStartsActive)
 {
     const COLOUR4 white = {1, 1, 1, 0}, dim = {0.5f, 0.5f, 0.5f, 0}, none = {0, 0, 0, 0};
-    LightEmitter *l = Iface(h).AddSpotLight(_V(0, 140, -20), _V(0, -1, 0), 300, 1e-3, 1e-4, 1e-5,
+    LightEmitter *l = iface(h).AddSpotLight(_V(0, 140, -20), _V(0, -1, 0), 300, 1e-3, 1e-4, 1e-5,
                                             0.4, 0.8, white, dim, none);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->IsActive());
@@ -116,10 +116,10 @@ TEST_F(Effects, BeaconRecordIsReadEveryFrameWithItsStrobe)
     for (const auto &c : cases) {
         sim.reset(); // one world at a time
         sim.reset(new standin::Sim(folder.root()));
-        h = Create("Lights", "plain");
+        h = createVessel("Lights", "plain");
         b.tofs = c.tofs;
         b.active = c.active;
-        Iface(h).AddBeacon(&b);
+        iface(h).AddBeacon(&b);
         for (bool lit : c.lit) {
             sim->step(0.25);
             const std::vector<standin::BeaconInfo> seen = standin::beacons(*sim, h);

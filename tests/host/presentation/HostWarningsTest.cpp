@@ -34,17 +34,17 @@ protected:
     void TearDown() override { sim->setLogObserver(nullptr); }
 
     // Moves the listed groups of mesh 0 in a new animation.
-    void Animate(std::vector<UINT> groups)
+    void animate(std::vector<UINT> groups)
     {
         lists.push_back(std::make_unique<std::vector<UINT>>(std::move(groups)));
         std::vector<UINT> &g = *lists.back();
         parts.push_back(std::make_unique<MGROUP_TRANSLATE>(0, g.data(), static_cast<UINT>(g.size()),
                                                            _V(1, 0, 0)));
-        const UINT anim = Iface(h).CreateAnimation(0);
-        Iface(h).AddAnimationComponent(anim, 0, 1, parts.back().get());
+        const UINT anim = iface(h).CreateAnimation(0);
+        iface(h).AddAnimationComponent(anim, 0, 1, parts.back().get());
     }
 
-    std::vector<Seen> Warnings() const
+    std::vector<Seen> warningsSeen() const
     {
         std::vector<Seen> out;
         for (const Seen &s : seen) {
@@ -75,17 +75,17 @@ TEST_F(HostWarnings, AnAnimationOfAGroupTheMeshDoesNotHaveIsWarnedOf)
         {"defined before the mesh", false, {7}, "an animation moves group 7 of mesh test/two"},
     };
     for (const Case &c : cases) {
-        h = Create(std::string("V") + c.what, "plain");
+        h = createVessel(std::string("V") + c.what, "plain");
         ASSERT_NE(h, nullptr);
         seen.clear();
         if (c.mesh_first) {
-            Iface(h).AddMesh("test/two");
+            iface(h).AddMesh("test/two");
         }
-        Animate(c.groups);
+        animate(c.groups);
         if (!c.mesh_first) {
-            Iface(h).AddMesh("test/two");
+            iface(h).AddMesh("test/two");
         }
-        const std::vector<Seen> w = Warnings();
+        const std::vector<Seen> w = warningsSeen();
         if (!c.warning) {
             EXPECT_TRUE(w.empty()) << c.what << ": " << (w.empty() ? "" : w[0].line);
             continue;
@@ -98,7 +98,7 @@ TEST_F(HostWarnings, AnAnimationOfAGroupTheMeshDoesNotHaveIsWarnedOf)
 
 TEST_F(HostWarnings, AMeshThatCannotBeReadIsAWarningAModulesOwnLineIsNot)
 {
-    Iface(h).AddMesh("test/bad");
+    iface(h).AddMesh("test/bad");
     char line[] = "a module's own line";
     oapiWriteLog(line);
     ASSERT_EQ(seen.size(), 2u);

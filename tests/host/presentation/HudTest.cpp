@@ -17,15 +17,15 @@ class Hud : public PresentationTest
 
 TEST_F(Hud, DrawRecordsTheHostsAndTheVesselsTexts)
 {
-    OBJHANDLE h = Create("Fixture", "fixture");
+    OBJHANDLE h = createVessel("Fixture", "fixture");
     ASSERT_NE(h, nullptr);
     sim->setFocus(h);
     const standin::HudRecord hud = standin::drawHUD(*sim, 800, 600, HUD_SURFACE);
     EXPECT_TRUE(hud.drawn);
     EXPECT_TRUE(hud.vessel_called);
     EXPECT_TRUE(hud.result);
-    EXPECT_EQ(Fixture(h).hud_calls, 1);
-    const HUDPAINTSPEC &spec = Fixture(h).hud_spec;
+    EXPECT_EQ(recordFor(h).hud_calls, 1);
+    const HUDPAINTSPEC &spec = recordFor(h).hud_spec;
     EXPECT_EQ(spec.W, 800);
     EXPECT_EQ(spec.H, 600);
     EXPECT_EQ(spec.CX, 400);
@@ -42,7 +42,7 @@ TEST_F(Hud, DrawRecordsTheHostsAndTheVesselsTexts)
         EXPECT_TRUE(hud.texts[i].host);
         EXPECT_EQ(hud.texts[i].colour, kHostGreen);
     }
-    EXPECT_EQ(Fixture(h).colour_before, kHostGreen) << "SetTextColor returns the previous colour";
+    EXPECT_EQ(recordFor(h).colour_before, kHostGreen) << "SetTextColor returns the previous colour";
     const standin::HudText &own = hud.texts[2];
     EXPECT_EQ(own.text, fixture::kHudText);
     EXPECT_EQ(own.x, fixture::kHudX);
@@ -55,7 +55,7 @@ TEST_F(Hud, DrawRecordsTheHostsAndTheVesselsTexts)
 
 TEST_F(Hud, PlainVesselShowsTheStandardHudAndModeNoneDrawsNothing)
 {
-    OBJHANDLE h = Create("Plain", "plain");
+    OBJHANDLE h = createVessel("Plain", "plain");
     ASSERT_NE(h, nullptr);
     sim->setFocus(h);
     const struct {

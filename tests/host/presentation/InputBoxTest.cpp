@@ -12,7 +12,7 @@ class InputBox : public PresentationTest
 protected:
     void SetUp() override
     {
-        h = Create("Fixture", "fixture");
+        h = createVessel("Fixture", "fixture");
         ASSERT_NE(h, nullptr);
         sim->setFocus(h);
         ASSERT_EQ(standin::tapKey(*sim, fixture::kBoxKey), 1);
@@ -27,17 +27,17 @@ TEST_F(InputBox, OpensWithItsOwnCopyOfTheInitialText)
     EXPECT_EQ(box.title, fixture::kBoxTitle);
     EXPECT_EQ(box.text, fixture::kBoxInitial); // the fixture's buffer is long gone
     EXPECT_EQ(box.vislen, fixture::kBoxVislen);
-    EXPECT_EQ(box.usrdata, &Fixture(h));
-    EXPECT_TRUE(Fixture(h).box_texts.empty()) << "opening returns at once";
+    EXPECT_EQ(box.usrdata, &recordFor(h));
+    EXPECT_TRUE(recordFor(h).box_texts.empty()) << "opening returns at once";
 }
 
 TEST_F(InputBox, ConfirmedBoxRunsItsCallbackOnceWithTheTypedText)
 {
     EXPECT_TRUE(standin::confirmInputBox(*sim, "Launcher-1"));
-    EXPECT_EQ(Fixture(h).box_texts, (std::vector<std::string>{"Launcher-1"}));
+    EXPECT_EQ(recordFor(h).box_texts, (std::vector<std::string>{"Launcher-1"}));
     EXPECT_FALSE(standin::inputBox(*sim).open);
     EXPECT_FALSE(standin::confirmInputBox(*sim, "late")) << "no box any more";
-    EXPECT_EQ(Fixture(h).box_texts.size(), 1u);
+    EXPECT_EQ(recordFor(h).box_texts.size(), 1u);
 }
 
 TEST_F(InputBox, RefusedTextKeepsTheBoxOpen)
@@ -46,14 +46,14 @@ TEST_F(InputBox, RefusedTextKeepsTheBoxOpen)
     EXPECT_TRUE(standin::inputBox(*sim).open);
     EXPECT_EQ(standin::inputBox(*sim).text, fixture::kRefusedText);
     EXPECT_TRUE(standin::confirmInputBox(*sim, "fine"));
-    EXPECT_EQ(Fixture(h).box_texts, (std::vector<std::string>{fixture::kRefusedText, "fine"}));
+    EXPECT_EQ(recordFor(h).box_texts, (std::vector<std::string>{fixture::kRefusedText, "fine"}));
 }
 
 TEST_F(InputBox, DismissedBoxClosesWithoutCallingBack)
 {
     EXPECT_TRUE(standin::dismissInputBox(*sim));
     EXPECT_FALSE(standin::inputBox(*sim).open);
-    EXPECT_TRUE(Fixture(h).box_texts.empty());
+    EXPECT_TRUE(recordFor(h).box_texts.empty());
     EXPECT_FALSE(standin::dismissInputBox(*sim));
 }
 
@@ -69,7 +69,7 @@ TEST_F(InputBox, NewBoxReplacesTheOpenOne)
     EXPECT_EQ(box.text, "x");
     EXPECT_EQ(box.opened_count, 2u);
     EXPECT_TRUE(standin::confirmInputBox(*sim, "y"));
-    EXPECT_TRUE(Fixture(h).box_texts.empty()) << "the replaced box never calls back";
+    EXPECT_TRUE(recordFor(h).box_texts.empty()) << "the replaced box never calls back";
 }
 
 TEST_F(InputBox, CallbackMayOpenTheNextBox)
@@ -85,8 +85,8 @@ TEST_F(InputBox, LongTextsAreCutToTheBoxBuffer)
 {
     const std::string longText(1000, 'n');
     EXPECT_TRUE(standin::confirmInputBox(*sim, longText));
-    ASSERT_EQ(Fixture(h).box_texts.size(), 1u);
-    EXPECT_EQ(Fixture(h).box_texts[0], std::string(255, 'n'));
+    ASSERT_EQ(recordFor(h).box_texts.size(), 1u);
+    EXPECT_EQ(recordFor(h).box_texts[0], std::string(255, 'n'));
     std::string initial(400, 'i');
     char title[] = "Long";
     oapiOpenInputBox(title, nullptr, &initial[0]);

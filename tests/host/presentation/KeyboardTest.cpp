@@ -14,16 +14,16 @@ class Keyboard : public PresentationTest
 protected:
     void SetUp() override
     {
-        h = Create("Fixture", "fixture");
+        h = createVessel("Fixture", "fixture");
         ASSERT_NE(h, nullptr);
         sim->setFocus(h);
     }
 
     // The keys held in the state of the last key call.
-    std::set<DWORD> Held() const
+    std::set<DWORD> heldKeys() const
     {
         std::set<DWORD> held;
-        const fixture::KeyCall &last = Fixture(h).keys.back();
+        const fixture::KeyCall &last = recordFor(h).keys.back();
         EXPECT_EQ(last.state.size(), 256u);
         for (DWORD k = 0; k < last.state.size(); ++k) {
             EXPECT_TRUE(last.state[k] == 0 || last.state[k] == 0x80) << k;
@@ -51,14 +51,14 @@ TEST_F(Keyboard, HeldKeysAndModifiersArriveWithBit0x80)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_V, c.modifiers), 0);
-        EXPECT_EQ(Fixture(h).keys.back().key, DWORD(OAPI_KEY_V));
-        EXPECT_TRUE(Fixture(h).keys.back().down);
-        EXPECT_EQ(Held(), c.held) << c.modifiers;
+        EXPECT_EQ(recordFor(h).keys.back().key, DWORD(OAPI_KEY_V));
+        EXPECT_TRUE(recordFor(h).keys.back().down);
+        EXPECT_EQ(heldKeys(), c.held) << c.modifiers;
         standin::releaseKey(*sim, OAPI_KEY_V, c.modifiers);
-        EXPECT_FALSE(Fixture(h).keys.back().down);
+        EXPECT_FALSE(recordFor(h).keys.back().down);
         std::set<DWORD> after = c.held;
         after.erase(OAPI_KEY_V);
-        EXPECT_EQ(Held(), after) << "a released key is no longer held";
+        EXPECT_EQ(heldKeys(), after) << "a released key is no longer held";
     }
 }
 
@@ -66,9 +66,9 @@ TEST_F(Keyboard, KeysStayHeldUntilReleased)
 {
     standin::pressKey(*sim, OAPI_KEY_J);
     standin::pressKey(*sim, OAPI_KEY_G);
-    EXPECT_EQ(Held(), (std::set<DWORD>{OAPI_KEY_J, OAPI_KEY_G}));
+    EXPECT_EQ(heldKeys(), (std::set<DWORD>{OAPI_KEY_J, OAPI_KEY_G}));
     standin::releaseKey(*sim, OAPI_KEY_J);
-    EXPECT_EQ(Held(), (std::set<DWORD>{OAPI_KEY_G}));
+    EXPECT_EQ(heldKeys(), (std::set<DWORD>{OAPI_KEY_G}));
 }
 
 TEST_F(Keyboard, UnconsumedKeysGoToTheHost)
@@ -89,9 +89,9 @@ TEST_F(Keyboard, OpenBoxOrMissingFocusKeepsKeysFromVessels)
 {
     standin::tapKey(*sim, fixture::kBoxKey); // opens the fixture's box
     ASSERT_TRUE(standin::inputBox(*sim).open);
-    const std::size_t calls = Fixture(h).keys.size();
+    const std::size_t calls = recordFor(h).keys.size();
     EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), standin::KEY_NOT_DELIVERED);
-    EXPECT_EQ(Fixture(h).keys.size(), calls);
+    EXPECT_EQ(recordFor(h).keys.size(), calls);
     EXPECT_TRUE(standin::unconsumedKeys(*sim).empty()) << "the host does not hear it either";
     ASSERT_TRUE(standin::dismissInputBox(*sim));
     EXPECT_EQ(standin::pressKey(*sim, OAPI_KEY_K), 1);
@@ -104,20 +104,20 @@ TEST_F(Keyboard, OpenBoxOrMissingFocusKeepsKeysFromVessels)
 
 TEST_F(Keyboard, SendBufferedKeyReachesThatVesselAtOnce)
 {
-    OBJHANDLE other = Create("Other", "fixture");
+    OBJHANDLE other = createVessel("Other", "fixture");
     ASSERT_NE(other, nullptr);
     sim->setFocus(h);
-    EXPECT_EQ(Iface(other).SendBufferedKey(fixture::kConsumedKey), 1);
-    ASSERT_EQ(Fixture(other).keys.size(), 1u);
-    EXPECT_TRUE(Fixture(other).keys[0].down);
-    EXPECT_EQ(Fixture(other).keys[0].state, std::vector<unsigned char>(256, 0))
+    EXPECT_EQ(iface(other).SendBufferedKey(fixture::kConsumedKey), 1);
+    ASSERT_EQ(recordFor(other).keys.size(), 1u);
+    EXPECT_TRUE(recordFor(other).keys[0].down);
+    EXPECT_EQ(recordFor(other).keys[0].state, std::vector<unsigned char>(256, 0))
         << "no state given: an all-zero one";
     char state[256] = {};
     state[OAPI_KEY_RSHIFT] = char(0x80);
-    EXPECT_EQ(Iface(other).SendBufferedKey(OAPI_KEY_M, false, state), 0);
-    EXPECT_EQ(Fixture(other).keys[1].state[OAPI_KEY_RSHIFT], 0x80);
-    EXPECT_FALSE(Fixture(other).keys[1].down);
-    EXPECT_TRUE(Fixture(h).keys.empty()) << "the focus vessel heard nothing";
+    EXPECT_EQ(iface(other).SendBufferedKey(OAPI_KEY_M, false, state), 0);
+    EXPECT_EQ(recordFor(other).keys[1].state[OAPI_KEY_RSHIFT], 0x80);
+    EXPECT_FALSE(recordFor(other).keys[1].down);
+    EXPECT_TRUE(recordFor(h).keys.empty()) << "the focus vessel heard nothing";
     // Left by the vessel, the key goes on to the host as it was sent.
     const std::vector<standin::HostKey> host = standin::unconsumedKeys(*sim);
     ASSERT_EQ(host.size(), 1u);

@@ -41,7 +41,7 @@ const char kTwoGroups[] = "MSHX1\n"
                           "TEXTURES 1\n"
                           "quellin/steel.dds\n";
 
-bool Parse(const std::string &text, Mesh &mesh, std::string *error = nullptr)
+bool parseText(const std::string &text, Mesh &mesh, std::string *error = nullptr)
 {
     std::istringstream in(text);
     return standin::parseMesh(in, "test.msh", mesh, error);
@@ -51,7 +51,7 @@ TEST(MeshFile, ReadsGroupsMaterialsAndTexturesDroppingEmptyGroups)
 {
     Mesh mesh;
     std::string error;
-    ASSERT_TRUE(Parse(kTwoGroups, mesh, &error)) << error;
+    ASSERT_TRUE(parseText(kTwoGroups, mesh, &error)) << error;
     ASSERT_EQ(mesh.groups.size(), 2u); // the empty middle group is dropped
     const standin::MeshGroup &g = mesh.groups[0];
     EXPECT_EQ(g.label, "arm left");
@@ -78,11 +78,11 @@ TEST(MeshFile, ReadsGroupsMaterialsAndTexturesDroppingEmptyGroups)
 TEST(MeshFile, WrittenMeshReadsBackTheSame)
 {
     Mesh mesh, again;
-    ASSERT_TRUE(Parse(kTwoGroups, mesh));
+    ASSERT_TRUE(parseText(kTwoGroups, mesh));
     std::ostringstream out;
     standin::printMesh(out, mesh);
     std::string error;
-    ASSERT_TRUE(Parse(out.str(), again, &error)) << error << "\n" << out.str();
+    ASSERT_TRUE(parseText(out.str(), again, &error)) << error << "\n" << out.str();
     ASSERT_EQ(again.groups.size(), mesh.groups.size());
     for (std::size_t i = 0; i < mesh.groups.size(); ++i) {
         EXPECT_EQ(again.groups[i].label, mesh.groups[i].label);
@@ -101,7 +101,7 @@ struct BadMesh {
     const char *error; // expected start of the message
 };
 
-std::string OneGroup(const std::string &geom, const std::string &body)
+std::string oneGroup(const std::string &geom, const std::string &body)
 {
     return "MSHX1\nGROUPS 1\n" + geom + "\n" + body;
 }
@@ -116,43 +116,43 @@ TEST(MeshFile, BadFilesFailWithFileAndLine)
          "MSHX1\nGROUPS 2\n"
          "GEOM 1 1\n0 0 0 0 1 0\n0 0 0\n",
          "test.msh:5: unexpected end of file, expected GEOM"},
-        {"short vertex", OneGroup("GEOM 1 1", "0 0 0 0 1\n0 0 0\n"),
+        {"short vertex", oneGroup("GEOM 1 1", "0 0 0 0 1\n0 0 0\n"),
          "test.msh:4: a vertex needs 6 or 8 numbers"},
-        {"bad number", OneGroup("GEOM 1 1", "0 0 zero 0 1 0\n0 0 0\n"),
+        {"bad number", oneGroup("GEOM 1 1", "0 0 zero 0 1 0\n0 0 0\n"),
          "test.msh:4: bad number \"zero\""},
-        {"index out of range", OneGroup("GEOM 2 1", "0 0 0 0 1 0\n1 0 0 0 1 0\n0 1 2\n"),
+        {"index out of range", oneGroup("GEOM 2 1", "0 0 0 0 1 0\n1 0 0 0 1 0\n0 1 2\n"),
          "test.msh:6: vertex index 2 out of range"},
-        {"negative index", OneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 -1 0\n"),
+        {"negative index", oneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 -1 0\n"),
          "test.msh:5: bad vertex index"},
-        {"too many vertices", OneGroup("GEOM 65536 1", ""), "test.msh:3: group has 65536"},
-        {"unknown tag", OneGroup("COLOUR 3", ""), "test.msh:3: unexpected \"COLOUR\""},
-        {"material out of range", OneGroup("MATERIAL 2\nGEOM 1 1", "0 0 0 0 1 0\n0 0 0\n"),
+        {"too many vertices", oneGroup("GEOM 65536 1", ""), "test.msh:3: group has 65536"},
+        {"unknown tag", oneGroup("COLOUR 3", ""), "test.msh:3: unexpected \"COLOUR\""},
+        {"material out of range", oneGroup("MATERIAL 2\nGEOM 1 1", "0 0 0 0 1 0\n0 0 0\n"),
          "group 0 names material 2 of 0"},
-        {"texture out of range", OneGroup("TEXTURE 1\nGEOM 1 1", "0 0 0 0 1 0\n0 0 0\n"),
+        {"texture out of range", oneGroup("TEXTURE 1\nGEOM 1 1", "0 0 0 0 1 0\n0 0 0\n"),
          "group 0 names texture 1 of 0"},
         {"material block short",
-         OneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") +
+         oneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") +
              "MATERIALS 1\nm\nMATERIAL m\n1 1 1 1\n1 1 1\n",
          "test.msh:10: a colour needs 4 numbers"},
         {"huge material count",
-         OneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") + "MATERIALS 4000000000\n",
+         oneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") + "MATERIALS 4000000000\n",
          "test.msh:6: unexpected end of file, expected a material name"},
-        {"line too long", OneGroup("LABEL " + std::string(300, 'x'), ""),
+        {"line too long", oneGroup("LABEL " + std::string(300, 'x'), ""),
          "test.msh:3: line longer than 255"},
-        {"trailing junk", OneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") + "extra\n",
+        {"trailing junk", oneGroup("GEOM 1 1", "0 0 0 0 1 0\n0 0 0\n") + "extra\n",
          "test.msh:6: unexpected \"extra\""},
     };
     for (const BadMesh &c : cases) {
         Mesh mesh;
         std::string error;
-        EXPECT_FALSE(Parse(c.text, mesh, &error)) << c.what;
+        EXPECT_FALSE(parseText(c.text, mesh, &error)) << c.what;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(mesh.groups.empty()) << c.what;
     }
 }
 
 // The spellings of a line, split at its blanks.
-std::vector<std::string> Words(const std::string &line)
+std::vector<std::string> wordsOf(const std::string &line)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -170,10 +170,10 @@ TEST(MeshFile, NumbersReadAsTheCLibraryReadsThem)
                               "9007199254740993 62392984875991798.2 0.30000000000000004 1e3 "
                               "1E-3 -2.5e+2 0x1p3 1e-300 2.2250738585072014e-308 "
                               "1.7976931348623157e308";
-    for (const std::string &number : Words(taken)) {
+    for (const std::string &number : wordsOf(taken)) {
         Mesh mesh;
         std::string error;
-        ASSERT_TRUE(Parse(OneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
+        ASSERT_TRUE(parseText(oneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
             << number << ": " << error;
         const double read = mesh.groups[0].vertices[0].pos.x;
         const double expected = std::strtod(number.c_str(), nullptr);
@@ -181,10 +181,10 @@ TEST(MeshFile, NumbersReadAsTheCLibraryReadsThem)
         EXPECT_EQ(std::signbit(read), std::signbit(expected)) << number;
     }
     const std::string refused = "1e-310 1e309 inf nan -infinity 1e 1.5.5 . - --1 1,5 0x 1d 1e5x";
-    for (const std::string &number : Words(refused)) {
+    for (const std::string &number : wordsOf(refused)) {
         Mesh mesh;
         std::string error;
-        EXPECT_FALSE(Parse(OneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
+        EXPECT_FALSE(parseText(oneGroup("GEOM 1 1", number + " 0 0 0 1 0\n0 0 0\n"), mesh, &error))
             << number;
         EXPECT_NE(error.find("test.msh:4: bad number \"" + number + "\""), std::string::npos)
             << number << ": " << error;
@@ -194,11 +194,11 @@ TEST(MeshFile, NumbersReadAsTheCLibraryReadsThem)
     for (int i = 0; i < 8; ++i)
         vertices += "0 0 0 0 1 0\n";
     Mesh mesh;
-    ASSERT_TRUE(Parse(OneGroup(geom, vertices + "007 1 2\n"), mesh));
+    ASSERT_TRUE(parseText(oneGroup(geom, vertices + "007 1 2\n"), mesh));
     EXPECT_EQ(mesh.groups[0].indices, (std::vector<unsigned>{7, 1, 2}));
-    for (const std::string &index : Words("+1 0x1 1.0 -0")) {
+    for (const std::string &index : wordsOf("+1 0x1 1.0 -0")) {
         std::string error;
-        EXPECT_FALSE(Parse(OneGroup(geom, vertices + index + " 1 2\n"), mesh, &error)) << index;
+        EXPECT_FALSE(parseText(oneGroup(geom, vertices + index + " 1 2\n"), mesh, &error)) << index;
         EXPECT_NE(error.find("test.msh:12: bad vertex index \"" + index + "\""), std::string::npos)
             << index << ": " << error;
     }
@@ -228,7 +228,7 @@ TEST(MeshFile, ReadsAnyStreamWhole)
     big += "0 1 19999\n";
     for (const std::string &text : {std::string(kTwoGroups), big}) {
         Mesh whole, trickled, partway;
-        ASSERT_TRUE(Parse(text, whole));
+        ASSERT_TRUE(parseText(text, whole));
         Trickle buffer(text);
         std::istream slow(&buffer);
         std::string error;

@@ -16,9 +16,9 @@ TEST_F(Meshes, AddMeshLoadsTheNamedFileWithItsOffset)
 {
     folder.write("Meshes/shop/cube.msh", kCube);
     const VECTOR3 ofs = _V(10, 0, 0);
-    EXPECT_EQ(Iface(h).AddMesh("shop/cube", &ofs), 0u);
-    EXPECT_EQ(Iface(h).AddMesh("shop\\cube"), 1u) << "either slash";
-    Iface(h).SetMeshVisibilityMode(1, MESHVIS_ALWAYS);
+    EXPECT_EQ(iface(h).AddMesh("shop/cube", &ofs), 0u);
+    EXPECT_EQ(iface(h).AddMesh("shop\\cube"), 1u) << "either slash";
+    iface(h).SetMeshVisibilityMode(1, MESHVIS_ALWAYS);
     const std::vector<standin::MeshInfo> m = standin::meshes(*sim, h);
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].name, "shop/cube");
@@ -49,7 +49,7 @@ TEST_F(Meshes, UnreadableMeshIsLoggedAndTheVesselFliesOn)
     };
     UINT idx = 0;
     for (const auto &c : cases) {
-        EXPECT_EQ(Iface(h).AddMesh(c.name), idx++);
+        EXPECT_EQ(iface(h).AddMesh(c.name), idx++);
         standin::MeshInfo info;
         ASSERT_TRUE(standin::meshInfo(*sim, h, idx - 1, info));
         EXPECT_FALSE(info.loaded);

@@ -51,9 +51,9 @@ class ModuleStart : public PresentationTest
 
 TEST_F(ModuleStart, InitLibLogsTheDatesAndRunsInitModule)
 {
-    OBJHANDLE h = Create("Fixture", "fixture");
+    OBJHANDLE h = createVessel("Fixture", "fixture");
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(Fixture(h).init_module_ran);
+    EXPECT_TRUE(recordFor(h).init_module_ran);
     const std::string log = folder.read("Orbiter.log");
     EXPECT_NE(log.find("Module presfixture"), std::string::npos) << log;
     EXPECT_NE(log.find("build Mar  9 2021 (210309), API 160828"), std::string::npos) << log;
@@ -61,18 +61,18 @@ TEST_F(ModuleStart, InitLibLogsTheDatesAndRunsInitModule)
 
 // The platform's own lookup of an already loaded library, as a module makes it.
 #ifdef _WIN32
-bool Loaded(const char *name)
+bool isLoaded(const char *name)
 {
     return GetModuleHandleA(name) != nullptr;
 }
 
-bool ExportsClientId(const char *name)
+bool exportsClientId(const char *name)
 {
     HMODULE h = GetModuleHandleA(name);
     return h && GetProcAddress(h, "gcClientID");
 }
 #else
-bool Loaded(const char *name)
+bool isLoaded(const char *name)
 {
     void *h = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
     if (h)
@@ -80,7 +80,7 @@ bool Loaded(const char *name)
     return h != nullptr;
 }
 
-bool ExportsClientId(const char *name)
+bool exportsClientId(const char *name)
 {
     void *h = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
     if (!h)
@@ -103,15 +103,15 @@ TEST(GraphicsClients, LoadedClientIsFoundByNameAndUnloadedOneIsNot)
         {"noid", "D3D9Client.dll", false},
     };
     for (const auto &c : cases) {
-        EXPECT_FALSE(Loaded(c.name)) << c.name;
+        EXPECT_FALSE(isLoaded(c.name)) << c.name;
         std::string error;
         ASSERT_TRUE(standin::loadGraphicsClient(
             std::string(GFXCLIENT_DIR) + "/" + c.folder + "/" + c.name, &error))
             << error;
-        EXPECT_TRUE(Loaded(c.name)) << c.folder;
-        EXPECT_EQ(ExportsClientId(c.name), c.client_id) << c.folder;
+        EXPECT_TRUE(isLoaded(c.name)) << c.folder;
+        EXPECT_EQ(exportsClientId(c.name), c.client_id) << c.folder;
         standin::unloadGraphicsClients();
-        EXPECT_FALSE(Loaded(c.name)) << c.folder;
+        EXPECT_FALSE(isLoaded(c.name)) << c.folder;
     }
     std::string error;
     EXPECT_FALSE(standin::loadGraphicsClient(std::string(GFXCLIENT_DIR) + "/none.dll", &error));

@@ -31,7 +31,7 @@ PresentationTest::~PresentationTest()
     sim.reset();
 }
 
-fixture::Record &PresentationTest::Fixture(OBJHANDLE h) const
+fixture::Record &PresentationTest::recordFor(OBJHANDLE h) const
 {
     // The module the host has loaded from this folder, looked up without loading it again.
     const fs::path file = fs::path(PRESENTATION_FIXTURE_MODULE).filename();
@@ -53,7 +53,7 @@ fixture::Record &PresentationTest::Fixture(OBJHANDLE h) const
     return *rec;
 }
 
-OBJHANDLE PresentationTest::Create(const std::string &name, const std::string &cls)
+OBJHANDLE PresentationTest::createVessel(const std::string &name, const std::string &cls)
 {
     std::string error;
     OBJHANDLE h = sim->createVessel(name, cls, standin::VesselStart(), &error);

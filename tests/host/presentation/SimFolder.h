@@ -23,10 +23,10 @@ protected:
     ~PresentationTest() override;
 
     // A landed vessel of a class; fails the test when it cannot be made.
-    OBJHANDLE Create(const std::string &name, const std::string &cls);
-    VESSEL &Iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
+    OBJHANDLE createVessel(const std::string &name, const std::string &cls);
+    VESSEL &iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
     // What a vessel of the fixture class has been handed.
-    fixture::Record &Fixture(OBJHANDLE h) const;
+    fixture::Record &recordFor(OBJHANDLE h) const;
 
     test_support::TestFolder folder;
     std::unique_ptr<standin::Sim> sim;
@@ -39,7 +39,7 @@ class PlainVesselTest : public PresentationTest
 protected:
     void SetUp() override
     {
-        h = Create("Plain", "plain");
+        h = createVessel("Plain", "plain");
         ASSERT_NE(h, nullptr);
     }
     OBJHANDLE h = nullptr;

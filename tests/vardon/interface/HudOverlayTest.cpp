@@ -16,13 +16,13 @@ namespace
 class HudOverlayTest : public TowerTest
 {
 protected:
-    HudOverlayTest() : tower_handle(CreateTower()), tower(Tower(tower_handle))
+    HudOverlayTest() : tower_handle(createTower()), tower(towerFor(tower_handle))
     {
         sim->setFocus(tower_handle);
     }
 
     // The lines the tower drew, after checking that the host drew its own first.
-    std::vector<HudText> TowerLines(int width = 1024, int height = 768, int mode = HUD_ORBIT)
+    std::vector<HudText> towerLines(int width = 1024, int height = 768, int mode = HUD_ORBIT)
     {
         const HudRecord record = drawHUD(*sim, width, height, mode);
         EXPECT_TRUE(record.vessel_called);
@@ -41,9 +41,9 @@ protected:
         return lines;
     }
 
-    std::string Line(int n)
+    std::string hudLine(int n)
     {
-        const std::vector<HudText> lines = TowerLines();
+        const std::vector<HudText> lines = towerLines();
         return n <= static_cast<int>(lines.size()) ? lines[n - 1].text : std::string();
     }
 
@@ -72,7 +72,7 @@ TEST_F(HudOverlayTest, LinesStandWhereTheScaleAndTheAspectPutThem)
         for (int mode : {HUD_ORBIT, HUD_SURFACE, HUD_DOCKING}) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " mode " +
                          std::to_string(mode));
-            const std::vector<HudText> lines = TowerLines(c.width, c.height, mode);
+            const std::vector<HudText> lines = towerLines(c.width, c.height, mode);
             ASSERT_EQ(lines.size(), 10u);
             for (int n = 0; n < 10; ++n) {
                 EXPECT_EQ(lines[n].x, c.x);
@@ -97,7 +97,7 @@ TEST_F(HudOverlayTest, AFreshTowerShowsItsDefaults)
         "3/4 = Open/Close/Pause Catch Arms",
         "5/6/7 = Slew Right/Left/Centre Catch Arms",
     };
-    const std::vector<HudText> lines = TowerLines();
+    const std::vector<HudText> lines = towerLines();
     ASSERT_EQ(lines.size(), std::size(expected));
     for (size_t n = 0; n < lines.size(); ++n)
         EXPECT_EQ(lines[n].text, expected[n]);
@@ -139,10 +139,10 @@ TEST_F(HudOverlayTest, StateLinesReadTheirFields)
 {
     for (const StateCase &c : state_cases) {
         SCOPED_TRACE(c.name);
-        OBJHANDLE h = CreateTower(std::string("T-") + c.name);
+        OBJHANDLE h = createTower(std::string("T-") + c.name);
         sim->setFocus(h);
-        c.set(Tower(h));
-        const std::vector<HudText> lines = TowerLines();
+        c.set(towerFor(h));
+        const std::vector<HudText> lines = towerLines();
         ASSERT_EQ(lines.size(), 10u);
         EXPECT_EQ(lines[c.line - 1].text, c.text);
     }
@@ -151,16 +151,16 @@ TEST_F(HudOverlayTest, StateLinesReadTheirFields)
 TEST_F(HudOverlayTest, TheClawLineFollowsAKeyFromTheFirstStep)
 {
     ASSERT_EQ(tapKey(*sim, OAPI_KEY_M), 1);
-    EXPECT_EQ(Line(1), "J = Engage/Disengage CLAW: ENGAGED");
-    Step(0.1);
-    EXPECT_EQ(Line(1), "J = Engage/Disengage CLAW: DISENGAGED");
+    EXPECT_EQ(hudLine(1), "J = Engage/Disengage CLAW: ENGAGED");
+    stepFor(0.1);
+    EXPECT_EQ(hudLine(1), "J = Engage/Disengage CLAW: DISENGAGED");
 }
 
 TEST_F(HudOverlayTest, ALongTargetNameIsCutToTheLineBuffer)
 {
     const std::string name(255, 'n');
     std::memcpy(tower.catch_target, name.c_str(), name.size() + 1);
-    const std::string line = Line(4);
+    const std::string line = hudLine(4);
     const std::string label = "P = Enter Catch Tgt.Name: ";
     EXPECT_EQ(line.size(), 255u);
     EXPECT_EQ(line, label + name.substr(0, 255 - label.size()));

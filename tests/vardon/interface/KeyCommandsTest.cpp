@@ -18,7 +18,7 @@ int vardon::*const key_codes[] = {
     &vardon::claw_status,     &vardon::lights_off,  &vardon::venting_off, &vardon::catch_enabled,
 };
 
-std::vector<int> Codes(const vardon &t)
+std::vector<int> codesOf(const vardon &t)
 {
     std::vector<int> codes;
     for (int vardon::*code : key_codes)
@@ -70,22 +70,22 @@ const int unlisted_codes[] = {-1, 2, 7, 1000};
 class KeyCommandsTest : public TowerTest
 {
 protected:
-    KeyCommandsTest() : tower_handle(CreateTower()), tower(Tower(tower_handle))
+    KeyCommandsTest() : tower_handle(createTower()), tower(towerFor(tower_handle))
     {
         sim->setFocus(tower_handle);
     }
 
     // Presses the key with the code set to `from`; the key must be consumed and touch no
     // other code.
-    void ExpectMove(int vardon::*code, DWORD key, int from, int to)
+    void expectMove(int vardon::*code, DWORD key, int from, int to)
     {
         tower.*code = from;
-        std::vector<int> expected = Codes(tower);
+        std::vector<int> expected = codesOf(tower);
         for (size_t i = 0; i < std::size(key_codes); ++i)
             if (key_codes[i] == code)
                 expected[i] = to;
         EXPECT_EQ(tapKey(*sim, key), 1);
-        EXPECT_EQ(Codes(tower), expected);
+        EXPECT_EQ(codesOf(tower), expected);
     }
 
     OBJHANDLE tower_handle;
@@ -104,7 +104,7 @@ TEST_F(KeyCommandsTest, EachKeyMovesItsCodeByItsTable)
                     SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(from) + " key " +
                                  std::to_string(c.keys[k]) + " catching " +
                                  std::to_string(catching));
-                    ExpectMove(c.code, c.keys[k], static_cast<int>(from), c.next[from][k]);
+                    expectMove(c.code, c.keys[k], static_cast<int>(from), c.next[from][k]);
                 }
             }
         }
@@ -119,7 +119,7 @@ TEST_F(KeyCommandsTest, CodesOutsideTheTablesAreConsumedAndStayOrAreReset)
                 continue;
             for (DWORD key : c.keys) {
                 SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(from));
-                ExpectMove(c.code, key, from, c.unlisted.value_or(from));
+                expectMove(c.code, key, from, c.unlisted.value_or(from));
             }
         }
     }
@@ -161,7 +161,7 @@ const HostKeyCase host_key_cases[] = {
 
 TEST_F(KeyCommandsTest, ReleasesShiftAndForeignKeysAreLeftToTheHost)
 {
-    const std::vector<int> before = Codes(tower);
+    const std::vector<int> before = codesOf(tower);
     for (const HostKeyCase &c : host_key_cases) {
         SCOPED_TRACE(c.name);
         clearUnconsumedKeys(*sim);
@@ -170,7 +170,7 @@ TEST_F(KeyCommandsTest, ReleasesShiftAndForeignKeysAreLeftToTheHost)
         if (!c.release)
             releaseKey(*sim, c.key, c.modifiers);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(Codes(tower), before);
+        EXPECT_EQ(codesOf(tower), before);
         EXPECT_FALSE(inputBox(*sim).open);
         const std::vector<HostKey> host = unconsumedKeys(*sim);
         ASSERT_FALSE(host.empty());
@@ -212,7 +212,7 @@ TEST_F(KeyCommandsTest, KeysMoveNothingUntilThePreStep)
 {
     tapKey(*sim, OAPI_KEY_3);
     EXPECT_EQ(tower.arms_proc, 0.0);
-    Step(1.0);
+    stepFor(1.0);
     EXPECT_DOUBLE_EQ(tower.arms_proc, 0.5);
 }
 
@@ -229,7 +229,7 @@ TEST_F(KeyCommandsTest, PAndNOpenTheirNameBoxesEmpty)
     };
     for (const BoxCase &c : cases) {
         SCOPED_TRACE(c.title);
-        const std::vector<int> before = Codes(tower);
+        const std::vector<int> before = codesOf(tower);
         EXPECT_EQ(tapKey(*sim, c.key), 1);
         const InputBoxInfo box = inputBox(*sim);
         EXPECT_TRUE(box.open);
@@ -237,7 +237,7 @@ TEST_F(KeyCommandsTest, PAndNOpenTheirNameBoxesEmpty)
         EXPECT_EQ(box.text, "");
         EXPECT_EQ(box.vislen, 50);
         EXPECT_EQ(box.usrdata, nullptr);
-        EXPECT_EQ(Codes(tower), before);
+        EXPECT_EQ(codesOf(tower), before);
         EXPECT_TRUE(dismissInputBox(*sim));
     }
 }

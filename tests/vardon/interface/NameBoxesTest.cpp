@@ -18,19 +18,19 @@ const std::string long_word(300, 'w');
 class NameBoxesTest : public TowerTest
 {
 protected:
-    NameBoxesTest() : tower_handle(CreateTower()), tower(Tower(tower_handle))
+    NameBoxesTest() : tower_handle(createTower()), tower(towerFor(tower_handle))
     {
         sim->setFocus(tower_handle);
     }
 
-    std::string Target() const { return tower.catch_target; }
-    void SetTarget(const char *name)
+    std::string catchTarget() const { return tower.catch_target; }
+    void setCatchTarget(const char *name)
     {
         std::strncpy(tower.catch_target, name, sizeof tower.catch_target - 1);
     }
 
     // Opens the catch-target box with P and confirms it with the text.
-    void TypeTarget(const std::string &text)
+    void typeTarget(const std::string &text)
     {
         ASSERT_EQ(tapKey(*sim, OAPI_KEY_P), 1);
         EXPECT_TRUE(confirmInputBox(*sim, text));
@@ -61,29 +61,29 @@ TEST_F(NameBoxesTest, TheFirstTypedWordBecomesTheTarget)
     };
     for (const TypedCase &c : cases) {
         SCOPED_TRACE(c.name);
-        SetTarget("Previous");
-        TypeTarget(c.typed);
-        EXPECT_EQ(Target(), c.stored);
+        setCatchTarget("Previous");
+        typeTarget(c.typed);
+        EXPECT_EQ(catchTarget(), c.stored);
     }
 }
 
 TEST_F(NameBoxesTest, TheNameGoesToTheTowerThatHasTheFocusWhenTheBoxIsConfirmed)
 {
-    OBJHANDLE other_handle = CreateTower("Tower2");
-    vardon &other = Tower(other_handle);
+    OBJHANDLE other_handle = createTower("Tower2");
+    vardon &other = towerFor(other_handle);
     sim->setFocus(tower_handle);
     ASSERT_EQ(tapKey(*sim, OAPI_KEY_P), 1);
     sim->setFocus(other_handle);
     EXPECT_TRUE(confirmInputBox(*sim, "Returner"));
     EXPECT_STREQ(other.catch_target, "Returner");
-    EXPECT_EQ(Target(), "AUTO");
+    EXPECT_EQ(catchTarget(), "AUTO");
 }
 
 TEST_F(NameBoxesTest, TheNameTravelsAsAKeyRelease)
 {
     // Confirmed while a vessel without the tower's handler has the focus, the message reaches
     // the host as that vessel leaves it: a release, which the host's own keys ignore.
-    OBJHANDLE plain = CreateVessel("Plain", "plain", Returner(1000), VesselStart());
+    OBJHANDLE plain = createVessel("Plain", "plain", returnerClass(1000), VesselStart());
     ASSERT_EQ(tapKey(*sim, OAPI_KEY_P), 1);
     sim->setFocus(plain);
     clearUnconsumedKeys(*sim);
@@ -92,7 +92,7 @@ TEST_F(NameBoxesTest, TheNameTravelsAsAKeyRelease)
     ASSERT_EQ(host.size(), 1u);
     EXPECT_EQ(host[0].key, DWORD(TARGET_NAME_KEY));
     EXPECT_FALSE(host[0].down);
-    EXPECT_EQ(Target(), "AUTO");
+    EXPECT_EQ(catchTarget(), "AUTO");
 }
 
 struct MessageCase {
@@ -119,21 +119,22 @@ TEST_F(NameBoxesTest, TheTargetNameMessageIsTakenWhateverItsDownFlagAndBytes)
     for (const MessageCase &c : cases) {
         for (bool down : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (down ? " (down)" : " (up)"));
-            SetTarget("Previous");
+            setCatchTarget("Previous");
             std::string text = c.text;
             EXPECT_EQ(vessel->SendBufferedKey(TARGET_NAME_KEY, down, &text[0]), 1);
-            EXPECT_EQ(Target(), c.stored);
+            EXPECT_EQ(catchTarget(), c.stored);
         }
     }
     // Without a text the host hands an all-zero state: no word.
-    SetTarget("Previous");
+    setCatchTarget("Previous");
     EXPECT_EQ(vessel->SendBufferedKey(TARGET_NAME_KEY, false, nullptr), 1);
-    EXPECT_EQ(Target(), "Previous");
+    EXPECT_EQ(catchTarget(), "Previous");
 }
 
 TEST_F(NameBoxesTest, TheLauncherBoxPutsTheNamedVesselOnTheMount)
 {
-    OBJHANDLE launcher = CreateVessel("Rocket", "rocket", Launcher(20000, 100000), VesselStart());
+    OBJHANDLE launcher =
+        createVessel("Rocket", "rocket", launcherClass(20000, 100000), VesselStart());
     sim->setFocus(tower_handle);
     ASSERT_EQ(tapKey(*sim, OAPI_KEY_N), 1);
     EXPECT_TRUE(confirmInputBox(*sim, "  Rocket  "));

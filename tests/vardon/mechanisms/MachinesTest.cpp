@@ -24,7 +24,7 @@ const MachineFields claw = {"claw", &vardon::claw_status, &vardon::claw_proc, &v
 
 // Scenario lines that set status and position of every machine at once:
 // slew, arms, carriage, qda, claw.
-std::vector<std::string> Machines(const int status[5], const double pos[5])
+std::vector<std::string> machineLines(const int status[5], const double pos[5])
 {
     char armsts[64], armprc[96], clawline[64];
     std::snprintf(armsts, sizeof armsts, "ARMSTS %d %d %d %d", status[0], status[1], status[2],
@@ -36,7 +36,7 @@ std::vector<std::string> Machines(const int status[5], const double pos[5])
 }
 
 // Every machine at rest except one, given status and position.
-std::vector<std::string> OnlyMoving(const MachineFields &m, int status, double pos)
+std::vector<std::string> onlyMoving(const MachineFields &m, int status, double pos)
 {
     const MachineFields *order[5] = {&slew, &arms, &carriage, &qda, &claw};
     int s[5] = {0, 0, 0, 0, 0};
@@ -46,7 +46,7 @@ std::vector<std::string> OnlyMoving(const MachineFields &m, int status, double p
             s[i] = status;
             p[i] = pos;
         }
-    return Machines(s, p);
+    return machineLines(s, p);
 }
 
 struct SettleCase {
@@ -69,15 +69,15 @@ TEST_F(MachinesTest, AMachineSettlesOnlyOncePastItsEnd)
 {
     for (const SettleCase &c : settle_cases) {
         SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
-        NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, 0, c.from));
-        vardon &t = Tower(h);
+        newWorld();
+        OBJHANDLE h = loadTower(onlyMoving(*c.machine, 0, c.from));
+        vardon &t = towerFor(h);
         t.*c.machine->status = c.status;
         for (int i = 0; i < 3; ++i) {
-            Step(1.0);
+            stepFor(1.0);
             EXPECT_EQ(t.*c.machine->pos, c.pos[i]) << "step " << i + 1;
             EXPECT_EQ(t.*c.machine->status, i < 2 ? c.status : c.settled) << "step " << i + 1;
-            EXPECT_EQ(Shown(h, t.*c.machine->anim), c.pos[i]);
+            EXPECT_EQ(shownState(h, t.*c.machine->anim), c.pos[i]);
         }
     }
 }
@@ -99,14 +99,14 @@ TEST_F(MachinesTest, EachMachineMovesAtItsRateBothWays)
     const double dt = 0.05;
     for (const RateCase &c : rate_cases) {
         SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
-        NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, 0.5));
-        const vardon &t = Tower(h);
+        newWorld();
+        OBJHANDLE h = loadTower(onlyMoving(*c.machine, c.status, 0.5));
+        const vardon &t = towerFor(h);
         for (int i = 1; i <= 4; ++i) {
-            Step(dt);
+            stepFor(dt);
             EXPECT_NEAR(t.*c.machine->pos, 0.5 + c.per_s * dt * i, 1e-12) << "step " << i;
             EXPECT_EQ(t.*c.machine->status, c.status);
-            EXPECT_EQ(Shown(h, t.*c.machine->anim), t.*c.machine->pos);
+            EXPECT_EQ(shownState(h, t.*c.machine->anim), t.*c.machine->pos);
         }
     }
 }
@@ -127,13 +127,13 @@ TEST_F(MachinesTest, OneLongStepCarriesEachMachineFromEndToEnd)
 {
     for (const LongStepCase &c : long_steps) {
         SCOPED_TRACE(std::string(c.machine->name) + " status " + std::to_string(c.status));
-        NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, c.status, c.from));
-        const vardon &t = Tower(h);
-        Step(20.0);
+        newWorld();
+        OBJHANDLE h = loadTower(onlyMoving(*c.machine, c.status, c.from));
+        const vardon &t = towerFor(h);
+        stepFor(20.0);
         EXPECT_EQ(t.*c.machine->pos, c.to);
         EXPECT_EQ(t.*c.machine->status, c.settled);
-        EXPECT_EQ(Shown(h, t.*c.machine->anim), c.to);
+        EXPECT_EQ(shownState(h, t.*c.machine->anim), c.to);
     }
 }
 
@@ -169,12 +169,12 @@ TEST_F(MachinesTest, RestFarEndPauseAndUnknownCodesHoldThePosition)
 {
     for (const HoldCase &c : holds) {
         SCOPED_TRACE(c.what);
-        NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(*c.machine, 0, c.from));
-        vardon &t = Tower(h);
+        newWorld();
+        OBJHANDLE h = loadTower(onlyMoving(*c.machine, 0, c.from));
+        vardon &t = towerFor(h);
         t.*c.machine->status = c.status;
         for (int i = 0; i < 3; ++i) {
-            Step(1.0);
+            stepFor(1.0);
             EXPECT_EQ(t.*c.machine->pos, c.held_at);
             EXPECT_EQ(t.*c.machine->status, c.status);
         }
@@ -198,10 +198,10 @@ TEST_F(MachinesTest, CentringMovesTowardTheMiddleAndSettlesOnceItPassesIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);
-        NewWorld();
-        OBJHANDLE h = LoadTower(OnlyMoving(slew, 5, c.from));
-        const vardon &t = Tower(h);
-        Step(1.0);
+        newWorld();
+        OBJHANDLE h = loadTower(onlyMoving(slew, 5, c.from));
+        const vardon &t = towerFor(h);
+        stepFor(1.0);
         EXPECT_NEAR(t.slew_proc, c.after, 1e-12);
         EXPECT_EQ(t.slew_status, c.status);
     }
@@ -212,10 +212,10 @@ TEST_F(MachinesTest, WhileCatchingTheSlewAndCarriageMachinesStandStill)
     // Code 2 runs neither the machines nor the catch routine; the arms keep moving.
     const int s[5] = {1, 1, 1, 0, 0};
     const double p[5] = {0.3, 0, 0.3, 0, 0};
-    OBJHANDLE h = LoadTower(Machines(s, p));
-    vardon &t = Tower(h);
+    OBJHANDLE h = loadTower(machineLines(s, p));
+    vardon &t = towerFor(h);
     t.catch_enabled = 2;
-    Step(1.0, 3);
+    stepFor(1.0, 3);
     EXPECT_EQ(t.slew_proc, 0.3);
     EXPECT_EQ(t.carriage_proc, 0.3);
     EXPECT_EQ(t.slew_status, 1);
@@ -226,12 +226,12 @@ TEST_F(MachinesTest, WhileCatchingTheSlewAndCarriageMachinesStandStill)
     // centred slew in the centre; their machines would have moved both.
     const int lowering[5] = {1, 0, 1, 0, 0};
     const double rest[5] = {0.5, 0, 0, 0, 0};
-    std::vector<std::string> lines = Machines(lowering, rest);
+    std::vector<std::string> lines = machineLines(lowering, rest);
     lines.push_back("STTS 1 0 0 0 0.0");
-    NewWorld();
-    h = LoadTower(lines);
-    const vardon &catching = Tower(h);
-    Step(1.0, 3);
+    newWorld();
+    h = loadTower(lines);
+    const vardon &catching = towerFor(h);
+    stepFor(1.0, 3);
     EXPECT_EQ(catching.carriage_proc, 0);
     EXPECT_EQ(catching.slew_proc, 0.5);
 }
@@ -239,22 +239,22 @@ TEST_F(MachinesTest, WhileCatchingTheSlewAndCarriageMachinesStandStill)
 TEST_F(MachinesTest, QdaMateFollowsTheComplementAndCableTheCarriage)
 {
     // The cable's stored state is only shown on a refresh; steps drive it from the carriage.
-    OBJHANDLE h = LoadTower({"ARMSTS 0 0 1 1", "ARMPRC 0.5 0 0 0.2 0 1"});
-    const vardon &t = Tower(h);
-    Step(2.0);
+    OBJHANDLE h = loadTower({"ARMSTS 0 0 1 1", "ARMPRC 0.5 0 0 0.2 0 1"});
+    const vardon &t = towerFor(h);
+    stepFor(2.0);
     EXPECT_DOUBLE_EQ(t.qda_proc, 0.4);
     EXPECT_DOUBLE_EQ(t.qda_mate_proc, 0.6);
-    EXPECT_DOUBLE_EQ(Shown(h, t.anim_qda_mate), 0.6);
+    EXPECT_DOUBLE_EQ(shownState(h, t.anim_qda_mate), 0.6);
     EXPECT_DOUBLE_EQ(t.carriage_proc, 0.2);
-    EXPECT_DOUBLE_EQ(Shown(h, t.anim_carriage_cable), 0.2);
-    Step(2.0);
-    EXPECT_DOUBLE_EQ(Shown(h, t.anim_carriage_cable), t.carriage_proc);
+    EXPECT_DOUBLE_EQ(shownState(h, t.anim_carriage_cable), 0.2);
+    stepFor(2.0);
+    EXPECT_DOUBLE_EQ(shownState(h, t.anim_carriage_cable), t.carriage_proc);
     EXPECT_EQ(t.cable_proc, 0.2);
 
-    Step(20.0);
+    stepFor(20.0);
     EXPECT_EQ(t.qda_status, 2);
     EXPECT_EQ(t.qda_mate_proc, 0);
-    EXPECT_EQ(Shown(h, t.anim_qda_mate), 0);
+    EXPECT_EQ(shownState(h, t.anim_qda_mate), 0);
 }
 
 } // namespace

@@ -39,13 +39,13 @@ const char *const field_names[field_count] = {"slew",   "arms",      "carriage",
 struct Pose {
     std::array<double, field_count> at = {0.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-    Pose With(Field f, double v) const
+    Pose withField(Field f, double v) const
     {
         Pose p = *this;
         p.at[f] = v;
         return p;
     }
-    std::string Text() const
+    std::string poseText() const
     {
         std::string t;
         for (int f = 0; f < field_count; ++f)
@@ -54,7 +54,7 @@ struct Pose {
     }
 };
 
-std::vector<std::string> PoseLines(const Pose &p)
+std::vector<std::string> poseLines(const Pose &p)
 {
     const auto &a = p.at;
     char armprc[160], clawline[96], pstn[64];
@@ -94,7 +94,7 @@ const Part parts[] = {
     {"drive cylinder rod", {10}, {ram_stroke}, "drive cylinder", true},
 };
 
-std::vector<unsigned> TowerGroups()
+std::vector<unsigned> towerGroups()
 {
     std::vector<unsigned> out;
     for (unsigned g = 0; g < fixture_group_count; ++g) {
@@ -108,7 +108,7 @@ std::vector<unsigned> TowerGroups()
     return out;
 }
 
-const Part &Named(const std::string &name)
+const Part &partNamed(const std::string &name)
 {
     for (const Part &p : parts)
         if (name == p.name)
@@ -118,11 +118,11 @@ const Part &Named(const std::string &name)
 }
 
 // The positions that move a part: its own, and those of every part it rides on.
-std::vector<Field> MovedBy(const Part &part)
+std::vector<Field> movedBy(const Part &part)
 {
     std::vector<Field> out = part.own;
     if (part.parent) {
-        const std::vector<Field> above = MovedBy(Named(part.parent));
+        const std::vector<Field> above = movedBy(partNamed(part.parent));
         out.insert(out.end(), above.begin(), above.end());
     }
     return out;
@@ -130,7 +130,7 @@ std::vector<Field> MovedBy(const Part &part)
 
 // Poses where every position meets several values of the others: each through its range,
 // the others cycling with other periods.
-std::vector<Pose> MixedPoses()
+std::vector<Pose> mixedPoses()
 {
     const std::vector<double> values[field_count] = {
         {0, 0.25, 0.5, 0.8, 1},
@@ -158,13 +158,13 @@ std::vector<Pose> MixedPoses()
 
 // The fixture mesh with a small solid for each group instead of a flat quad, so that a part
 // drawn out of shape in any direction shows; vertex 0 stays on the group's point.
-std::string SolidsMeshText()
+std::string solidsMeshText()
 {
     std::string text = "MSHX1\nGROUPS " + std::to_string(fixture_group_count) + "\n";
     const double corners[4][3] = {{0, 0, 0}, {0.1, 0, 0}, {0, 0.1, 0}, {0, 0, 0.1}};
     char line[128];
     for (unsigned g = 0; g < fixture_group_count; ++g) {
-        const VECTOR3 p = FixtureVertex(g);
+        const VECTOR3 p = fixtureVertex(g);
         text += "LABEL g" + std::to_string(g) + "\nMATERIAL 0\nTEXTURE 0\nGEOM 4 4\n";
         for (const auto &c : corners) {
             std::snprintf(line, sizeof line, "%.6f %.6f %.6f 0 1 0\n", p.x + c[0], p.y + c[1],
@@ -179,46 +179,46 @@ std::string SolidsMeshText()
 class RigTest : public TowerTest
 {
 protected:
-    RigTest() { folder.write("Meshes/quellin/vardon.msh", SolidsMeshText()); }
+    RigTest() { folder.write("Meshes/quellin/vardon.msh", solidsMeshText()); }
 
-    void Show(const Pose &p)
+    void show(const Pose &p)
     {
-        NewWorld();
-        tower = LoadTower(PoseLines(p));
+        newWorld();
+        tower = loadTower(poseLines(p));
         for (unsigned g = 0; g < fixture_group_count; ++g)
-            ASSERT_EQ(Vertices(g), 4u) << "group " << g << " of the solids' mesh";
+            ASSERT_EQ(verticesIn(g), 4u) << "group " << g << " of the solids' mesh";
     }
-    VECTOR3 Now(unsigned group, unsigned vertex = 0) const
+    VECTOR3 positionNow(unsigned group, unsigned vertex = 0) const
     {
         VECTOR3 v = {{0, 0, 0}};
         EXPECT_TRUE(standin::currentVertex(*sim, tower, 0, group, vertex, v)) << group;
         return v;
     }
-    VECTOR3 Modelled(unsigned group, unsigned vertex) const
+    VECTOR3 modelledAt(unsigned group, unsigned vertex) const
     {
         VECTOR3 v = {{0, 0, 0}};
         EXPECT_TRUE(standin::originalVertex(*sim, tower, 0, group, vertex, v)) << group;
         return v;
     }
-    unsigned Vertices(unsigned group) const
+    unsigned verticesIn(unsigned group) const
     {
         return static_cast<unsigned>(standin::vertexCount(*sim, tower, 0, group));
     }
     // How far the group's furthest vertex stands from where it is modelled.
-    double Moved(unsigned group) const
+    double distanceMoved(unsigned group) const
     {
         double most = 0;
-        for (unsigned v = 0; v < Vertices(group); ++v)
-            most = std::max(most, Distance(Now(group, v), Modelled(group, v)));
+        for (unsigned v = 0; v < verticesIn(group); ++v)
+            most = std::max(most, distanceBetween(positionNow(group, v), modelledAt(group, v)));
         return most;
     }
     // Every group's transform at a pose, each pose shown once.
-    const std::vector<standin::GroupTransform> &TransformsAt(const Pose &p)
+    const std::vector<standin::GroupTransform> &transformsAt(const Pose &p)
     {
         auto known = transforms.find(p.at);
         if (known != transforms.end())
             return known->second;
-        Show(p);
+        show(p);
         std::vector<standin::GroupTransform> all(fixture_group_count);
         for (unsigned g = 0; g < fixture_group_count; ++g)
             EXPECT_TRUE(standin::groupTransform(*sim, tower, 0, g, all[g])) << g;
@@ -231,20 +231,20 @@ protected:
 
 TEST_F(RigTest, EachGroupMovesWithExactlyThePositionsThatMoveItsPart)
 {
-    Show(Pose());
+    show(Pose());
     for (unsigned g = 0; g < fixture_group_count; ++g)
-        EXPECT_LT(Moved(g), 1e-9) << "group " << g << " in the modelled pose";
+        EXPECT_LT(distanceMoved(g), 1e-9) << "group " << g << " in the modelled pose";
     for (int f = 0; f < field_count; ++f) {
         SCOPED_TRACE(field_names[f]);
         // Two positions, short of a full turn, one of them past where the QDA mate starts.
         double moved[fixture_group_count] = {};
         for (double v : {0.3, 0.95}) {
-            Show(Pose().With(Field(f), v));
+            show(Pose().withField(Field(f), v));
             for (unsigned g = 0; g < fixture_group_count; ++g)
-                moved[g] = std::max(moved[g], Moved(g));
+                moved[g] = std::max(moved[g], distanceMoved(g));
         }
         for (const Part &part : parts) {
-            const std::vector<Field> by = MovedBy(part);
+            const std::vector<Field> by = movedBy(part);
             const bool moves = std::find(by.begin(), by.end(), Field(f)) != by.end();
             for (unsigned g : part.groups) {
                 if (moves)
@@ -253,7 +253,7 @@ TEST_F(RigTest, EachGroupMovesWithExactlyThePositionsThatMoveItsPart)
                     EXPECT_LT(moved[g], 1e-9) << part.name << ": group " << g << " moves";
             }
         }
-        for (unsigned g : TowerGroups())
+        for (unsigned g : towerGroups())
             EXPECT_LT(moved[g], 1e-9) << "the tower's group " << g << " moves";
     }
 }
@@ -264,40 +264,40 @@ TEST_F(RigTest, EveryPartKeepsItsShape)
     for (const Part &p : parts)
         if (p.rigid)
             rigid.push_back(p);
-    rigid.push_back({"the tower", TowerGroups(), {}, nullptr, true});
-    for (const Pose &pose : MixedPoses()) {
-        SCOPED_TRACE(pose.Text());
-        Show(pose);
+    rigid.push_back({"the tower", towerGroups(), {}, nullptr, true});
+    for (const Pose &pose : mixedPoses()) {
+        SCOPED_TRACE(pose.poseText());
+        show(pose);
         for (const Part &part : rigid) {
             std::vector<VECTOR3> now, modelled;
             for (unsigned g : part.groups)
-                for (unsigned v = 0; v < Vertices(g); ++v) {
-                    now.push_back(Now(g, v));
-                    modelled.push_back(Modelled(g, v));
+                for (unsigned v = 0; v < verticesIn(g); ++v) {
+                    now.push_back(positionNow(g, v));
+                    modelled.push_back(modelledAt(g, v));
                 }
             double worst = 0;
             for (std::size_t i = 0; i < now.size(); ++i)
                 for (std::size_t j = i + 1; j < now.size(); ++j)
-                    worst = std::max(worst, std::fabs(Distance(now[i], now[j]) -
-                                                      Distance(modelled[i], modelled[j])));
+                    worst = std::max(worst, std::fabs(distanceBetween(now[i], now[j]) -
+                                                      distanceBetween(modelled[i], modelled[j])));
             EXPECT_LT(worst, 1e-4) << part.name;
         }
     }
 }
 
 // A transform after another: first, then second.
-standin::GroupTransform Then(const standin::GroupTransform &first,
-                             const standin::GroupTransform &second)
+standin::GroupTransform followedBy(const standin::GroupTransform &first,
+                                   const standin::GroupTransform &second)
 {
     standin::GroupTransform out;
     out.m = mul(second.m, first.m);
-    out.t = Plus(mul(second.m, first.t), second.t);
+    out.t = plus(mul(second.m, first.t), second.t);
     return out;
 }
 
-double Apart(const standin::GroupTransform &a, const standin::GroupTransform &b)
+double apart(const standin::GroupTransform &a, const standin::GroupTransform &b)
 {
-    double most = Distance(a.t, b.t);
+    double most = distanceBetween(a.t, b.t);
     for (int i = 0; i < 9; ++i)
         most = std::max(most, std::fabs(a.m.data[i] - b.m.data[i]));
     return most;
@@ -307,22 +307,23 @@ TEST_F(RigTest, EveryPartMovesOnItsOwnAndRidesOnItsParent)
 {
     // What a part does by its own positions, carried by whatever its parent does; a part of
     // its own does only what its own positions say.
-    for (const Pose &pose : MixedPoses()) {
-        SCOPED_TRACE(pose.Text());
+    for (const Pose &pose : mixedPoses()) {
+        SCOPED_TRACE(pose.poseText());
         for (const Part &part : parts) {
             Pose alone;
             for (Field f : part.own)
                 alone.at[f] = pose.at[f];
-            const std::vector<standin::GroupTransform> here = TransformsAt(pose);
-            const std::vector<standin::GroupTransform> own = TransformsAt(alone);
+            const std::vector<standin::GroupTransform> here = transformsAt(pose);
+            const std::vector<standin::GroupTransform> own = transformsAt(alone);
             for (unsigned g : part.groups) {
                 const standin::GroupTransform expected =
-                    part.parent ? Then(own[g], here[Named(part.parent).groups[0]]) : own[g];
-                EXPECT_LT(Apart(here[g], expected), 1e-6) << part.name << ": group " << g;
+                    part.parent ? followedBy(own[g], here[partNamed(part.parent).groups[0]])
+                                : own[g];
+                EXPECT_LT(apart(here[g], expected), 1e-6) << part.name << ": group " << g;
             }
         }
-        for (unsigned g : TowerGroups())
-            EXPECT_LT(Apart(TransformsAt(pose)[g], standin::GroupTransform()), 1e-12) << g;
+        for (unsigned g : towerGroups())
+            EXPECT_LT(apart(transformsAt(pose)[g], standin::GroupTransform()), 1e-12) << g;
     }
 }
 
@@ -335,15 +336,15 @@ struct Motion {
     // Degrees, or the stretch's factor.
     double amount = 0;
 
-    VECTOR3 Of(const VECTOR3 &p) const
+    VECTOR3 applyTo(const VECTOR3 &p) const
     {
         switch (kind) {
         case shift:
-            return Plus(p, v);
+            return plus(p, v);
         case turn:
-            return AboutVertical(p, v, amount);
+            return aboutVertical(p, v, amount);
         case tilt:
-            return AboutLateral(p, v, amount);
+            return aboutLateral(p, v, amount);
         case stretch:
             return _V(p.x, v.y + (p.y - v.y) * amount, p.z);
         case none:
@@ -353,11 +354,11 @@ struct Motion {
     }
 };
 
-Motion Shift(double x, double y, double z)
+Motion shiftBy(double x, double y, double z)
 {
     return {Motion::shift, _V(x, y, z), 0};
 }
-Motion Turn(const VECTOR3 &about, double deg)
+Motion turnAbout(const VECTOR3 &about, double deg)
 {
     return {Motion::turn, about, deg};
 }
@@ -372,23 +373,23 @@ struct RigRow {
 
 // clang-format off
 const RigRow rig_rows[] = {
-    {"the carriage lowered takes the arms down", {{carriage, 1}, {cable, 1}}, {9, 1, 0}, Shift(0, -100, 0), {}},
+    {"the carriage lowered takes the arms down", {{carriage, 1}, {cable, 1}}, {9, 1, 0}, shiftBy(0, -100, 0), {}},
     {"the cable stretches about its anchor height", {{carriage, 1}, {cable, 1}}, {4},
      {Motion::stretch, _V(0, 143.61, 0), 21.408}, {}, 1e-4},
-    {"slew at its right stop", {{slew, 1}}, {1, 0}, Turn(arm_pivot, 60), {}},
-    {"slew at its left stop", {{slew, 0}}, {1, 0}, Turn(arm_pivot, -60), {}},
-    {"arms open: the first", {{arms, 1}}, {1}, Turn(arm_pivot, -30), {}},
-    {"arms open: the second", {{arms, 1}}, {0}, Turn(arm_pivot, 30), {}},
-    {"slewed right, arms open: the first", {{slew, 1}, {arms, 1}}, {1}, Turn(arm_pivot, 30), {}},
-    {"slewed right, arms open: the second", {{slew, 1}, {arms, 1}}, {0}, Turn(arm_pivot, 90), {}},
+    {"slew at its right stop", {{slew, 1}}, {1, 0}, turnAbout(arm_pivot, 60), {}},
+    {"slew at its left stop", {{slew, 0}}, {1, 0}, turnAbout(arm_pivot, -60), {}},
+    {"arms open: the first", {{arms, 1}}, {1}, turnAbout(arm_pivot, -30), {}},
+    {"arms open: the second", {{arms, 1}}, {0}, turnAbout(arm_pivot, 30), {}},
+    {"slewed right, arms open: the first", {{slew, 1}, {arms, 1}}, {1}, turnAbout(arm_pivot, 30), {}},
+    {"slewed right, arms open: the second", {{slew, 1}, {arms, 1}}, {0}, turnAbout(arm_pivot, 90), {}},
     {"QDA half retracted, not swung", {{qda, 0.0125}}, {28, 23}, {}, {}},
-    {"QDA half retracted: the retraction", {{qda, 0.0125}}, {2, 37}, Shift(0, 0, -0.5), {}},
+    {"QDA half retracted: the retraction", {{qda, 0.0125}}, {2, 37}, shiftBy(0, 0, -0.5), {}},
     {"QDA retracted, not swung", {{qda, 0.025}}, {28, 23}, {}, {}},
-    {"QDA retracted: the retraction", {{qda, 0.025}}, {2, 37}, Shift(0, 0, -1), {}},
-    {"QDA half swung, the claw on it", {{qda, 0.5125}}, {28, 23}, Turn(qda_pivot, 30), {}},
-    {"QDA half swung: the retraction", {{qda, 0.5125}}, {2, 37}, Shift(0, 0, -1), Turn(qda_pivot, 30)},
-    {"QDA swung out, the claw on it", {{qda, 1}}, {28, 23}, Turn(qda_pivot, 60), {}},
-    {"QDA swung out: the retraction", {{qda, 1}}, {2, 37}, Shift(0, 0, -1), Turn(qda_pivot, 60)},
+    {"QDA retracted: the retraction", {{qda, 0.025}}, {2, 37}, shiftBy(0, 0, -1), {}},
+    {"QDA half swung, the claw on it", {{qda, 0.5125}}, {28, 23}, turnAbout(qda_pivot, 30), {}},
+    {"QDA half swung: the retraction", {{qda, 0.5125}}, {2, 37}, shiftBy(0, 0, -1), turnAbout(qda_pivot, 30)},
+    {"QDA swung out, the claw on it", {{qda, 1}}, {28, 23}, turnAbout(qda_pivot, 60), {}},
+    {"QDA swung out: the retraction", {{qda, 1}}, {2, 37}, shiftBy(0, 0, -1), turnAbout(qda_pivot, 60)},
     {"QDA mate at 0.5: as modelled", {{qda_mate, 0.5}}, {35, 33}, {}, {}},
     {"QDA mate at 0.8: as modelled", {{qda_mate, 0.8}}, {35, 33}, {}, {}},
     {"QDA mate half tilted", {{qda_mate, 0.85}}, {35}, {Motion::tilt, mate_hinge, -25}, {}},
@@ -396,12 +397,12 @@ const RigRow rig_rows[] = {
     {"QDA mate tilted", {{qda_mate, 0.9}}, {35}, {Motion::tilt, mate_hinge, -50}, {}},
     {"QDA mate tilted: not pushed", {{qda_mate, 0.9}}, {33}, {}, {}},
     {"QDA mate pushed: still tilted", {{qda_mate, 1}}, {35}, {Motion::tilt, mate_hinge, -50}, {}},
-    {"QDA mate pushed", {{qda_mate, 1}}, {33}, Shift(0, 0, 1.3), {}},
-    {"claw slid out, link a on it", {{claw, 1}}, {23, 26}, Shift(0, 0, -6.7), {}},
+    {"QDA mate pushed", {{qda_mate, 1}}, {33}, shiftBy(0, 0, 1.3), {}},
+    {"claw slid out, link a on it", {{claw, 1}}, {23, 26}, shiftBy(0, 0, -6.7), {}},
     {"claw slid out: link b stays on the QDA", {{claw, 1}}, {27}, {}, {}},
     {"links a full turn round", {{link_a, 1}, {link_b, 1}}, {24, 25, 26, 27}, {}, {}},
-    {"drive cylinder a quarter turn round", {{ram_swing, 0.25}}, {11}, Turn(cylinder_base, -90), {}},
-    {"drive cylinder rod retracted", {{ram_stroke, 1}}, {10}, Shift(-5, 0, 0), {}},
+    {"drive cylinder a quarter turn round", {{ram_swing, 0.25}}, {11}, turnAbout(cylinder_base, -90), {}},
+    {"drive cylinder rod retracted", {{ram_stroke, 1}}, {10}, shiftBy(-5, 0, 0), {}},
 };
 // clang-format on
 
@@ -412,11 +413,11 @@ TEST_F(RigTest, PartsStandWhereTheirMotionsPutThem)
         Pose p;
         for (const auto &[field, value] : row.set)
             p.at[field] = value;
-        Show(p);
+        show(p);
         for (unsigned g : row.groups) {
-            const VECTOR3 expected = row.then.Of(row.first.Of(FixtureVertex(g)));
-            const VECTOR3 v = Now(g);
-            EXPECT_LT(Distance(v, expected), row.tolerance_m)
+            const VECTOR3 expected = row.then.applyTo(row.first.applyTo(fixtureVertex(g)));
+            const VECTOR3 v = positionNow(g);
+            EXPECT_LT(distanceBetween(v, expected), row.tolerance_m)
                 << "group " << g << " at (" << v.x << ", " << v.y << ", " << v.z << "), expected ("
                 << expected.x << ", " << expected.y << ", " << expected.z << ")";
         }

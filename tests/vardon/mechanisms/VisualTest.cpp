@@ -16,7 +16,7 @@ constexpr unsigned cable_group = 4;
 class VisualTest : public TowerTest
 {
 protected:
-    std::vector<VECTOR3> CableNow(OBJHANDLE h) const
+    std::vector<VECTOR3> cableNow(OBJHANDLE h) const
     {
         std::vector<VECTOR3> at(standin::vertexCount(*sim, h, 0, cable_group));
         for (size_t i = 0; i < at.size(); ++i)
@@ -24,7 +24,7 @@ protected:
                 standin::currentVertex(*sim, h, 0, cable_group, static_cast<UINT>(i), at[i]));
         return at;
     }
-    void Recreate(OBJHANDLE h)
+    void recreate(OBJHANDLE h)
     {
         ASSERT_TRUE(standin::hideVessel(*sim, h));
         ASSERT_FALSE(standin::hideVessel(*sim, h)) << "no visual left to take";
@@ -37,20 +37,20 @@ TEST_F(VisualTest, TheCableShowsItsStoredStateAgain)
 {
     // While the carriage runs, the steps drive the cable from it; its stored state returns
     // with the visual.
-    OBJHANDLE h = LoadTower({"ARMSTS 0 0 1 0", "ARMPRC 0.5 0 0 0.6 0 1"});
-    const vardon &t = Tower(h);
-    Step(1.0);
+    OBJHANDLE h = loadTower({"ARMSTS 0 0 1 0", "ARMPRC 0.5 0 0 0.6 0 1"});
+    const vardon &t = towerFor(h);
+    stepFor(1.0);
     ASSERT_DOUBLE_EQ(t.carriage_proc, 0.1);
-    ASSERT_DOUBLE_EQ(Shown(h, t.anim_carriage_cable), 0.1);
-    Recreate(h);
-    EXPECT_EQ(Shown(h, t.anim_carriage_cable), 0.6);
-    EXPECT_DOUBLE_EQ(Shown(h, t.anim_carriage), 0.1);
-    const std::vector<VECTOR3> cable = CableNow(h);
+    ASSERT_DOUBLE_EQ(shownState(h, t.anim_carriage_cable), 0.1);
+    recreate(h);
+    EXPECT_EQ(shownState(h, t.anim_carriage_cable), 0.6);
+    EXPECT_DOUBLE_EQ(shownState(h, t.anim_carriage), 0.1);
+    const std::vector<VECTOR3> cable = cableNow(h);
 
     // The mesh stands as that of a tower read with these states.
-    NewWorld();
-    OBJHANDLE read = LoadTower({"ARMPRC 0.5 0 0.1 0.6 0 1"});
-    const std::vector<VECTOR3> expected = CableNow(read);
+    newWorld();
+    OBJHANDLE read = loadTower({"ARMPRC 0.5 0 0.1 0.6 0 1"});
+    const std::vector<VECTOR3> expected = cableNow(read);
     ASSERT_EQ(cable.size(), expected.size());
     ASSERT_FALSE(cable.empty());
     for (size_t i = 0; i < cable.size(); ++i) {
@@ -81,17 +81,17 @@ const Stored stored[] = {
 
 TEST_F(VisualTest, AFreshVisualShowsEveryStoredState)
 {
-    OBJHANDLE h = LoadTower();
-    vardon &t = Tower(h);
+    OBJHANDLE h = loadTower();
+    vardon &t = towerFor(h);
     // States the host has not been shown: each its own.
     double value = 0.05;
     for (const Stored &s : stored) {
         t.*s.state = value;
         value += 0.08;
     }
-    Recreate(h);
+    recreate(h);
     for (const Stored &s : stored)
-        EXPECT_EQ(Shown(h, t.*s.anim), t.*s.state) << s.name;
+        EXPECT_EQ(shownState(h, t.*s.anim), t.*s.state) << s.name;
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
         standin::unloadGraphicsClients();
     }
 
-    void Load(const std::vector<std::string> &clients)
+    void loadClients(const std::vector<std::string> &clients)
     {
         for (const std::string &c : clients) {
             std::string error;
@@ -76,10 +76,10 @@ protected:
 class GraphicsClientTest : public ClientWorld, public ::testing::WithParamInterface<ClientCase>
 {
 protected:
-    void ExpectClientRecords(OBJHANDLE h, bool client)
+    void expectClientRecords(OBJHANDLE h, bool client)
     {
         SCOPED_TRACE(client ? "with client" : "without client");
-        EXPECT_EQ(Tower(h).puff_bias, client ? 0.005 : 0);
+        EXPECT_EQ(towerFor(h).puff_bias, client ? 0.005 : 0);
         const std::vector<standin::StreamInfo> s = standin::streams(*sim, h);
         ASSERT_EQ(s.size(), 7u);
         // Size, growth, lifetime and slow-down of every stream tell the two sets apart.
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-int Occurrences(const std::string &text, const std::string &what)
+int occurrences(const std::string &text, const std::string &what)
 {
     int n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos;
@@ -118,15 +118,15 @@ int Occurrences(const std::string &text, const std::string &what)
 TEST_P(GraphicsClientTest, DecidesTheStreamsOfEachTower)
 {
     const ClientCase &c = GetParam();
-    Load(c.before);
-    OBJHANDLE first = CreateTower("First");
-    ExpectClientRecords(first, c.first_sees_client);
-    Load(c.between);
-    OBJHANDLE second = CreateTower("Second", standin::VesselStart{true, 0.01, 0, 0, 0});
-    ExpectClientRecords(second, c.second_sees_client);
+    loadClients(c.before);
+    OBJHANDLE first = createTower("First");
+    expectClientRecords(first, c.first_sees_client);
+    loadClients(c.between);
+    OBJHANDLE second = createTower("Second", standin::VesselStart{true, 0.01, 0, 0, 0});
+    expectClientRecords(second, c.second_sees_client);
 
     sim.reset(); // closes the log
-    EXPECT_EQ(Occurrences(folder.read("Orbiter.log"), notice), c.notices);
+    EXPECT_EQ(occurrences(folder.read("Orbiter.log"), notice), c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, GraphicsClientTest, ::testing::ValuesIn(client_cases),
@@ -141,13 +141,14 @@ using ClientPuffTest = ClientWorld;
 // the sequence again for the tower, which draws once per step while the vents run.
 TEST_F(ClientPuffTest, APuffStartsOnlyOnADrawAboveTheRaisedThreshold)
 {
-    Load({"full/D3D9Client.dll"});
-    OBJHANDLE h = CreateTower();
+    loadClients({"full/D3D9Client.dll"});
+    OBJHANDLE h = createTower();
     sim->setFocus(h);
-    CreateVessel("Rocket", "Rocket", Launcher(1000, 0), standin::VesselStart{true, 0.01, 0, 0, 0});
+    createVessel("Rocket", "Rocket", launcherClass(1000, 0),
+                 standin::VesselStart{true, 0.01, 0, 0, 0});
     ASSERT_EQ(standin::tapKey(*sim, OAPI_KEY_N), 1);
     ASSERT_TRUE(standin::confirmInputBox(*sim, "Rocket"));
-    ASSERT_EQ(Tower(h).puff_bias, 0.005);
+    ASSERT_EQ(towerFor(h).puff_bias, 0.005);
 
     const std::uint64_t seed = 12345;
     sim->seed(seed);
@@ -166,12 +167,12 @@ TEST_F(ClientPuffTest, APuffStartsOnlyOnADrawAboveTheRaisedThreshold)
     ASSERT_TRUE(near_miss);
 
     for (size_t i = 0; i < start; ++i) {
-        Step(0.5);
-        ASSERT_EQ(Tower(h).vent_level, 1);
-        ASSERT_EQ(Tower(h).puff_level, 0) << "step " << i << " draw " << draws[i];
+        stepFor(0.5);
+        ASSERT_EQ(towerFor(h).vent_level, 1);
+        ASSERT_EQ(towerFor(h).puff_level, 0) << "step " << i << " draw " << draws[i];
     }
-    Step(0.5);
-    EXPECT_EQ(Tower(h).puff_level, 1);
+    stepFor(0.5);
+    EXPECT_EQ(towerFor(h).puff_level, 1);
 }
 
 } // namespace

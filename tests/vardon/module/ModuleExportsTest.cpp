@@ -18,10 +18,10 @@ using namespace vardon_test;
 class ModuleExportsTest : public TowerTest
 {
 protected:
-    void SetUp() override { CreateTower(); }
+    void SetUp() override { createTower(); }
 
     // An export of the tower module the world has loaded.
-    void *Export(const char *name) const
+    void *exportNamed(const char *name) const
     {
 #ifdef _WIN32
         HMODULE m = GetModuleHandleA("vardon.dll");
@@ -52,7 +52,7 @@ TEST_F(ModuleExportsTest, HostLogsBuildDateInWordsAndTheInterfaceVersion)
 TEST_F(ModuleExportsTest, VersionIsTheSameOnEveryCall)
 {
     typedef int (*VersionFn)();
-    const VersionFn version = reinterpret_cast<VersionFn>(Export("GetModuleVersion"));
+    const VersionFn version = reinterpret_cast<VersionFn>(exportNamed("GetModuleVersion"));
     ASSERT_NE(version, nullptr);
     // The host's InitLib has asked once already; the cached number costs no further call.
     const unsigned long calls = standin::date2IntCalls();
@@ -65,7 +65,7 @@ TEST_F(ModuleExportsTest, VersionIsTheSameOnEveryCall)
 TEST_F(ModuleExportsTest, BuildDateIsMonthDayYearWithSingleBlanks)
 {
     typedef const char *(*DateFn)();
-    const DateFn date = reinterpret_cast<DateFn>(Export("ModuleDate"));
+    const DateFn date = reinterpret_cast<DateFn>(exportNamed("ModuleDate"));
     ASSERT_NE(date, nullptr);
     EXPECT_TRUE(std::regex_match(date(), std::regex("[A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}")))
         << date();
@@ -94,7 +94,7 @@ TEST(BuildDate, CompilerDatesBecomeSingleBlankWords)
 TEST_F(ModuleExportsTest, ExitWithNullDoesNothing)
 {
     typedef void (*ExitFn)(VESSEL *);
-    const ExitFn exit_vessel = reinterpret_cast<ExitFn>(Export("ovcExit"));
+    const ExitFn exit_vessel = reinterpret_cast<ExitFn>(exportNamed("ovcExit"));
     ASSERT_NE(exit_vessel, nullptr);
     exit_vessel(nullptr);
 }

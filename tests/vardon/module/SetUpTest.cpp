@@ -14,7 +14,7 @@ class SetUpTest : public TowerTest
 protected:
     void SetUp() override
     {
-        tower = CreateTower();
+        tower = createTower();
         ASSERT_TRUE(standin::vesselInfo(*sim, tower, info));
     }
     OBJHANDLE tower = nullptr;
@@ -23,7 +23,7 @@ protected:
 
 constexpr double pi = 3.14159265358979323846;
 
-void ExpectVector(const VECTOR3 &actual, double x, double y, double z, double tol = 1e-12)
+void expectVector(const VECTOR3 &actual, double x, double y, double z, double tol = 1e-12)
 {
     EXPECT_NEAR(actual.x, x, tol);
     EXPECT_NEAR(actual.y, y, tol);
@@ -32,7 +32,7 @@ void ExpectVector(const VECTOR3 &actual, double x, double y, double z, double to
 
 TEST_F(SetUpTest, PostCreationWorksOutGravityAndLinkageRestGeometry)
 {
-    const vardon &t = Tower(tower);
+    const vardon &t = towerFor(tower);
     // On the ground of the Earth, at the equator: the Earth's gravity at its surface lies in
     // this band, m/s^2.
     EXPECT_GT(t.local_gravity, 9.78);
@@ -45,12 +45,12 @@ TEST_F(SetUpTest, PostCreationWorksOutGravityAndLinkageRestGeometry)
     EXPECT_NEAR(t.claw_knee_rest * 180 / pi, 26.0737, 1e-4);
     EXPECT_NEAR(t.claw_link_b_rest * 180 / pi, 113.6668, 1e-4);
     EXPECT_NEAR(t.claw_link_a_rest * 180 / pi, 40.2595, 1e-4);
-    ExpectVector(t.qda_ram_lever, 2.514, 0, -2.913, 1e-9);
+    expectVector(t.qda_ram_lever, 2.514, 0, -2.913, 1e-9);
     EXPECT_NEAR(t.qda_ram_rest_len, 8.047, 1e-9);
 
     // Set once: steps leave it alone.
     const double before = t.local_gravity;
-    Step(1.0, 3);
+    stepFor(1.0, 3);
     EXPECT_EQ(t.local_gravity, before);
 }
 
@@ -60,16 +60,16 @@ TEST_F(SetUpTest, PhysicalDefinitionAsTheHostRecordedIt)
     EXPECT_EQ(info.size, 70);
     for (double cw : info.cw)
         EXPECT_EQ(cw, 1);
-    ExpectVector(info.cross_sections, 100, 100, 100);
-    ExpectVector(info.pmi, 100, 100, 100);
-    ExpectVector(info.rot_drag, 1, 1, 1);
-    ExpectVector(info.camera_offset, -5, 120, -20);
+    expectVector(info.cross_sections, 100, 100, 100);
+    expectVector(info.pmi, 100, 100, 100);
+    expectVector(info.rot_drag, 1, 1, 1);
+    expectVector(info.camera_offset, -5, 120, -20);
 
     const double feet[3][3] = {{0, -0.5, 50}, {-43.3, -0.5, -25}, {43.3, -0.5, -25}};
     ASSERT_EQ(info.touchdown.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const TOUCHDOWNVTX &v = info.touchdown[i];
-        ExpectVector(v.pos, feet[i][0], feet[i][1], feet[i][2]);
+        expectVector(v.pos, feet[i][0], feet[i][1], feet[i][2]);
         EXPECT_EQ(v.stiffness, 1e9); // pressed in 3.3 mm by the tower's weight
         EXPECT_EQ(v.damping, 3e7);
         EXPECT_EQ(v.mu, 0.7);
@@ -84,13 +84,13 @@ TEST_F(SetUpTest, PhysicalDefinitionAsTheHostRecordedIt)
     ASSERT_EQ(meshes.size(), 1u);
     EXPECT_EQ(meshes[0].name, "quellin/vardon");
     EXPECT_EQ(meshes[0].visibility, MESHVIS_ALWAYS);
-    ExpectVector(meshes[0].offset, 0, 0, 0);
+    expectVector(meshes[0].offset, 0, 0, 0);
     EXPECT_TRUE(meshes[0].loaded);
 }
 
 TEST_F(SetUpTest, MountIsChildPointZeroAndCatchPointOne)
 {
-    const vardon &t = Tower(tower);
+    const vardon &t = towerFor(tower);
     std::vector<standin::AttachmentInfo> children;
     for (const standin::AttachmentInfo &a : info.attachments) {
         EXPECT_FALSE(a.toparent) << a.id;
@@ -108,14 +108,14 @@ TEST_F(SetUpTest, MountIsChildPointZeroAndCatchPointOne)
         EXPECT_EQ(a.id, points[i].id);
         EXPECT_EQ(a.handle, points[i].handle);
         EXPECT_EQ(t.GetAttachmentHandle(false, i), points[i].handle);
-        ExpectVector(a.dir, 0, 1, 0);
-        ExpectVector(a.rot, 0, 0, -1);
+        expectVector(a.dir, 0, 1, 0);
+        expectVector(a.rot, 0, 0, -1);
         EXPECT_FALSE(a.loose);
         EXPECT_EQ(a.attached, nullptr);
     }
     // The catch point rides with the arms from the first step on; until then it stands here.
-    ExpectVector(children[0].pos, 0, 21.7, 0);
-    ExpectVector(children[1].pos, 0, 137.862, 0);
+    expectVector(children[0].pos, 0, 21.7, 0);
+    expectVector(children[1].pos, 0, 137.862, 0);
     EXPECT_EQ(t.AttachmentCount(true), 0u);
 }
 
@@ -159,8 +159,8 @@ TEST_F(SetUpTest, SevenStreamsWithoutClientUseTheirPlainRecords)
         const standin::StreamInfo &s = streams[i];
         const auto &e = expected_streams[i];
         const ExpectedRecord &r = *e.record;
-        ExpectVector(s.pos, e.pos[0], e.pos[1], e.pos[2]);
-        ExpectVector(s.dir, e.dir[0], e.dir[1], e.dir[2]);
+        expectVector(s.pos, e.pos[0], e.pos[1], e.pos[2]);
+        expectVector(s.dir, e.dir[0], e.dir[1], e.dir[2]);
         EXPECT_EQ(s.spec.flags, 0u);
         EXPECT_EQ(s.spec.srcsize, r.srcsize);
         EXPECT_EQ(s.spec.srcrate, r.srcrate);
@@ -183,15 +183,15 @@ TEST_F(SetUpTest, SevenStreamsWithoutClientUseTheirPlainRecords)
 
 TEST_F(SetUpTest, FloodlightsAreDefinedAndOff)
 {
-    const vardon &t = Tower(tower);
+    const vardon &t = towerFor(tower);
     const std::vector<standin::SpotLightInfo> lights = standin::spotLights(*sim, tower);
     ASSERT_EQ(lights.size(), 2u);
     const double where[2][6] = {{80, 7, 80, -0.612, 0.5, -0.612}, {-80, 7, -80, 0.612, 0.5, 0.612}};
     for (int i = 0; i < 2; ++i) {
         const standin::SpotLightInfo &l = lights[i];
         EXPECT_EQ(l.light, t.floodlight[i]);
-        ExpectVector(l.pos, where[i][0], where[i][1], where[i][2]);
-        ExpectVector(l.dir, where[i][3], where[i][4], where[i][5]);
+        expectVector(l.pos, where[i][0], where[i][1], where[i][2]);
+        expectVector(l.dir, where[i][3], where[i][4], where[i][5]);
         EXPECT_EQ(l.range, 5000);
         EXPECT_EQ(l.att0, 1e-4);
         EXPECT_EQ(l.att1, 0);
@@ -212,7 +212,7 @@ TEST_F(SetUpTest, FloodlightsAreDefinedAndOff)
 
 TEST_F(SetUpTest, FourDarkBeaconsReadFromTheRecord)
 {
-    const vardon &t = Tower(tower);
+    const vardon &t = towerFor(tower);
     const std::vector<standin::BeaconInfo> beacons = standin::beacons(*sim, tower);
     ASSERT_EQ(beacons.size(), 4u);
     // On the tower's top, m.
@@ -225,8 +225,8 @@ TEST_F(SetUpTest, FourDarkBeaconsReadFromTheRecord)
         EXPECT_EQ(b.record, &t.beacon[i]);
         EXPECT_EQ(t.beacon[i].pos, &t.beacon_pos[i]);
         EXPECT_EQ(b.shape, DWORD(BEACONSHAPE_STAR));
-        ExpectVector(b.pos, beacon_pos[i][0], beacon_pos[i][1], beacon_pos[i][2]);
-        ExpectVector(b.col, 1, 0.1, 0.1);
+        expectVector(b.pos, beacon_pos[i][0], beacon_pos[i][1], beacon_pos[i][2]);
+        expectVector(b.col, 1, 0.1, 0.1);
         EXPECT_EQ(b.size, 0.5);
         EXPECT_EQ(b.falloff, 0.5);
         EXPECT_EQ(b.period, 4);
@@ -241,7 +241,7 @@ TEST_F(SetUpTest, FourDarkBeaconsReadFromTheRecord)
 
 TEST_F(SetUpTest, ElevenAnimationsOfSixteenComponentsShowTheModelledPose)
 {
-    const vardon &t = Tower(tower);
+    const vardon &t = towerFor(tower);
     const std::vector<standin::AnimationInfo> anims = standin::animations(*sim, tower);
     ASSERT_EQ(anims.size(), 11u);
     const struct {

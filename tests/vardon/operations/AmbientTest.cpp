@@ -16,7 +16,7 @@ constexpr size_t first_puff_stream = 3, puff_streams = 2;
 class Venting : public OperationsTest
 {
 protected:
-    void ExpectStreams(size_t first, size_t count, double level) const
+    void expectStreams(size_t first, size_t count, double level) const
     {
         const std::vector<standin::StreamInfo> s = standin::streams(*sim, tower_h);
         for (size_t i = first; i < first + count; ++i)
@@ -27,16 +27,16 @@ protected:
 TEST_F(Venting, SwitchTurnsItselfOffWithEmptyMount)
 {
     ASSERT_EQ(tower().venting_off, 0);
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_EQ(tower().venting_off, 1);
     EXPECT_EQ(tower().vent_level, 0);
     // A launcher put on later vents only once the pilot switches venting on again.
-    MountLauncher();
-    Step(0.1);
-    ExpectStreams(first_vent_stream, vent_streams, 0);
+    mountLauncher();
+    stepFor(0.1);
+    expectStreams(first_vent_stream, vent_streams, 0);
     standin::tapKey(*sim, OAPI_KEY_V);
-    Step(0.1);
-    ExpectStreams(first_vent_stream, vent_streams, 1);
+    stepFor(0.1);
+    expectStreams(first_vent_stream, vent_streams, 1);
 }
 
 struct WarpCase : NamedCase {
@@ -50,10 +50,10 @@ class VentingUnderWarp : public Venting, public ::testing::WithParamInterface<Wa
 
 TEST_P(VentingUnderWarp, StopsOnlyAboveTen)
 {
-    MountLauncher();
+    mountLauncher();
     sim->setTimeAcceleration(GetParam().warp);
-    Step(0.01);
-    ExpectStreams(first_vent_stream, vent_streams, GetParam().vents ? 1 : 0);
+    stepFor(0.01);
+    expectStreams(first_vent_stream, vent_streams, GetParam().vents ? 1 : 0);
     // The switch keeps its position either way.
     EXPECT_EQ(tower().venting_off, 0);
 }
@@ -77,14 +77,14 @@ protected:
     void SetUp() override
     {
         Venting::SetUp();
-        MountLauncher();
+        mountLauncher();
         sim->seed(seed);
         for (int i = 0; i < 20000; ++i)
             draws.push_back(oapiRand());
         sim->seed(seed);
     }
     // The first draw from index on that starts a puff.
-    size_t NextStart(size_t from) const
+    size_t nextStart(size_t from) const
     {
         size_t i = from;
         while (i < draws.size() && draws[i] <= threshold)
@@ -98,46 +98,46 @@ protected:
 TEST_F(Puffs, StartOnlyOnADrawAboveTheThresholdAndLastPastSixSeconds)
 {
     ASSERT_EQ(tower().puff_bias, 0);
-    const size_t start = NextStart(0);
+    const size_t start = nextStart(0);
     for (size_t i = 0; i < start; ++i) {
-        Step(dt);
+        stepFor(dt);
         ASSERT_EQ(tower().puff_level, 0) << "step " << i << " draw " << draws[i];
     }
-    Step(dt);
+    stepFor(dt);
     EXPECT_EQ(tower().puff_level, 1);
     // The starting step does not age the puff; twelve half seconds make exactly six, which is
     // not past the end.
     EXPECT_EQ(tower().puff_timer, 0);
-    Step(dt, 12);
+    stepFor(dt, 12);
     EXPECT_EQ(tower().puff_timer, 6.0);
     EXPECT_EQ(tower().puff_level, 1);
-    ExpectStreams(first_puff_stream, puff_streams, 1);
-    Step(dt);
+    expectStreams(first_puff_stream, puff_streams, 1);
+    stepFor(dt);
     EXPECT_EQ(tower().puff_level, 0);
     EXPECT_EQ(tower().puff_timer, 0);
 }
 
 TEST_F(Puffs, InterruptedPuffKeepsItsAge)
 {
-    size_t used = NextStart(0) + 1;
-    Step(dt, static_cast<int>(used));
+    size_t used = nextStart(0) + 1;
+    stepFor(dt, static_cast<int>(used));
     ASSERT_EQ(tower().puff_level, 1);
-    Step(dt, 4);
+    stepFor(dt, 4);
     used += 4;
     ASSERT_EQ(tower().puff_timer, 2.0);
     // Above warp 10 the vents stop, and the puff with them; no number is drawn.
     sim->setTimeAcceleration(20);
-    Step(dt);
+    stepFor(dt);
     EXPECT_EQ(tower().puff_level, 0);
     EXPECT_EQ(tower().puff_timer, 2.0);
     sim->setTimeAcceleration(1);
-    const size_t restart = NextStart(used);
-    Step(dt, static_cast<int>(restart - used + 1));
+    const size_t restart = nextStart(used);
+    stepFor(dt, static_cast<int>(restart - used + 1));
     ASSERT_EQ(tower().puff_level, 1);
     // What is left of the six seconds: 4 s, passed in the ninth half second.
-    Step(dt, 8);
+    stepFor(dt, 8);
     EXPECT_EQ(tower().puff_level, 1);
-    Step(dt);
+    stepFor(dt);
     EXPECT_EQ(tower().puff_level, 0);
 }
 
@@ -153,7 +153,7 @@ constexpr double sunrise_mjd = noon_mjd - 0.25;
 class NightLights : public TowerTest, public ::testing::WithParamInterface<LightCase>
 {
 protected:
-    void ExpectLights(OBJHANDLE h, bool on) const
+    void expectLights(OBJHANDLE h, bool on) const
     {
         for (const standin::SpotLightInfo &l : standin::spotLights(*sim, h))
             EXPECT_EQ(l.active, on);
@@ -167,12 +167,12 @@ TEST_P(NightLights, FollowTheSunUnlessForcedOff)
     const LightCase &c = GetParam();
     char line[64];
     std::snprintf(line, sizeof line, "STTS 0 0 %d 0 0.0", c.lights_off);
-    LoadScenario({LandedShip("Tower", "vardon", {line})}, c.mjd);
+    loadScenario({landedShip("Tower", "vardon", {line})}, c.mjd);
     OBJHANDLE h = sim->vesselByName("Tower");
     // A scenario never brings a value other than 0 or 1; set it where it would have.
-    Tower(h).lights_off = c.lights_off;
-    Step(0.1, 2);
-    ExpectLights(h, c.lit);
+    towerFor(h).lights_off = c.lights_off;
+    stepFor(0.1, 2);
+    expectLights(h, c.lit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,15 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NightLights, OtherValueFreezesThemLit)
 {
-    LoadScenario({LandedShip("Tower", "vardon")}, midnight_mjd);
+    loadScenario({landedShip("Tower", "vardon")}, midnight_mjd);
     OBJHANDLE h = sim->vesselByName("Tower");
-    Step(0.1);
-    ExpectLights(h, true);
+    stepFor(0.1);
+    expectLights(h, true);
     // Only a scenario brings such a value; set it where the scenario would have.
-    Tower(h).lights_off = 2;
+    towerFor(h).lights_off = 2;
     sim->setMJD(noon_mjd);
-    Step(0.1, 2);
-    ExpectLights(h, true);
+    stepFor(0.1, 2);
+    expectLights(h, true);
 }
 
 } // namespace

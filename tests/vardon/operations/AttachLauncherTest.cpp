@@ -7,7 +7,7 @@ namespace vardon_test
 {
 namespace
 {
-AttachmentPoint LaunchPoint(const std::string &id, double z = -20)
+AttachmentPoint launchPoint(const std::string &id, double z = -20)
 {
     return {true, {{0, 0, z}}, {{0, 0, -1}}, {{0, 1, 0}}, id};
 }
@@ -30,44 +30,45 @@ class AttachByName : public OperationsTest, public ::testing::WithParamInterface
 TEST_P(AttachByName, AttachesOnlyAFreeLaunchPointOfTheNamedVessel)
 {
     const AttachCase &c = GetParam();
-    ClassSpec spec = Launcher(craft_mass_kg, 0);
+    ClassSpec spec = launcherClass(craft_mass_kg, 0);
     spec.points = c.points;
-    OBJHANDLE rocket = CreateVessel("Rocket", "Rocket", spec, At(_V(60, 0, 60)));
+    OBJHANDLE rocket = createVessel("Rocket", "Rocket", spec, startAt(_V(60, 0, 60)));
     OBJHANDLE crane = nullptr;
     if (c.occupy_first) {
         ClassSpec crane_spec;
         crane_spec.points.push_back({false, {{0, 0, 0}}, {{0, -1, 0}}, {{0, 0, 1}}, "HOOK"});
-        crane = CreateVessel("Crane", "Crane", crane_spec, At(_V(-60, 50, 60)));
-        VESSEL &cv = Iface(crane);
+        crane = createVessel("Crane", "Crane", crane_spec, startAt(_V(-60, 50, 60)));
+        VESSEL &cv = iface(crane);
         ASSERT_TRUE(cv.AttachChild(rocket, cv.GetAttachmentHandle(false, 0),
-                                   Iface(rocket).GetAttachmentHandle(true, 0)));
+                                   iface(rocket).GetAttachmentHandle(true, 0)));
     }
     OBJHANDLE other = nullptr;
     if (c.mount_taken) {
-        other = CreateVessel("Other", "Other", Launcher(craft_mass_kg, 0), At(_V(-60, 0, -60)));
-        ASSERT_TRUE(AttachByBox("Other"));
+        other = createVessel("Other", "Other", launcherClass(craft_mass_kg, 0),
+                             startAt(_V(-60, 0, -60)));
+        ASSERT_TRUE(attachByBox("Other"));
     }
     sim->setRefuseAttach(rocket, c.refuse);
-    sim->setRefuseAttachPoint(Iface(rocket).GetAttachmentHandle(true, 0), c.refuse_first);
+    sim->setRefuseAttachPoint(iface(rocket).GetAttachmentHandle(true, 0), c.refuse_first);
 
-    EXPECT_EQ(AttachByBox(c.typed), c.attached);
+    EXPECT_EQ(attachByBox(c.typed), c.attached);
 
-    EXPECT_EQ(MountedVessel(), c.attached ? rocket : other);
+    EXPECT_EQ(mountedVessel(), c.attached ? rocket : other);
     if (c.attached) {
-        ATTACHMENTHANDLE used = ParentPoint(rocket, c.by_point);
-        EXPECT_EQ(Iface(rocket).GetAttachmentStatus(used), tower_h);
+        ATTACHMENTHANDLE used = parentPoint(rocket, c.by_point);
+        EXPECT_EQ(iface(rocket).GetAttachmentStatus(used), tower_h);
     }
     if (crane) {
-        EXPECT_EQ(Iface(crane).GetAttachmentStatus(Iface(crane).GetAttachmentHandle(false, 0)),
+        EXPECT_EQ(iface(crane).GetAttachmentStatus(iface(crane).GetAttachmentHandle(false, 0)),
                   rocket);
     }
     // The hold-down stage takes over whatever the box did.
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_EQ(tower().launch_status, c.attached || c.mount_taken ? 1 : 0);
 }
 
-const std::vector<AttachmentPoint> one_lp = {LaunchPoint("LP")};
-const std::vector<AttachmentPoint> two_lp = {LaunchPoint("lp_low"), LaunchPoint("LP_UP", -30)};
+const std::vector<AttachmentPoint> one_lp = {launchPoint("LP")};
+const std::vector<AttachmentPoint> two_lp = {launchPoint("lp_low"), launchPoint("LP_UP", -30)};
 
 INSTANTIATE_TEST_SUITE_P(
     Attach, AttachByName,
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         AttachCase{"no_launch_point",
                    "Rocket",
-                   {LaunchPoint("L"), LaunchPoint("XLP")},
+                   {launchPoint("L"), launchPoint("XLP")},
                    false,
                    false,
                    false,
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "lp_low"},
         AttachCase{"launch_point_after_other",
                    "Rocket",
-                   {LaunchPoint("ARM"), LaunchPoint("LPx")},
+                   {launchPoint("ARM"), launchPoint("LPx")},
                    false,
                    false,
                    false,
@@ -117,16 +118,17 @@ TEST_F(OperationsTest, LongestNameTheBoxPassesIsReadWhole)
 {
     // The box hands at most 255 characters on: a longer entry is read as its first 255.
     const std::string name(255, 'R');
-    OBJHANDLE rocket = CreateVessel(name, "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
-    EXPECT_TRUE(AttachByBox(name + std::string(100, 'R') + " tail"));
-    EXPECT_EQ(MountedVessel(), rocket);
+    OBJHANDLE rocket =
+        createVessel(name, "Rocket", launcherClass(craft_mass_kg, 0), startAt(_V(60, 0, 60)));
+    EXPECT_TRUE(attachByBox(name + std::string(100, 'R') + " tail"));
+    EXPECT_EQ(mountedVessel(), rocket);
 }
 
 TEST_F(OperationsTest, FocusVesselWithoutMountRefusesAttach)
 {
     OBJHANDLE rocket =
-        CreateVessel("Rocket", "Rocket", Launcher(craft_mass_kg, 0), At(_V(60, 0, 60)));
-    OBJHANDLE plain = CreateVessel("Plain", "Plain", ClassSpec(), At(_V(-60, 0, 60)));
+        createVessel("Rocket", "Rocket", launcherClass(craft_mass_kg, 0), startAt(_V(60, 0, 60)));
+    OBJHANDLE plain = createVessel("Plain", "Plain", ClassSpec(), startAt(_V(-60, 0, 60)));
     standin::tapKey(*sim, OAPI_KEY_N);
     ASSERT_TRUE(standin::inputBox(*sim).open);
     // The box finds its tower as the focus vessel when it is confirmed.

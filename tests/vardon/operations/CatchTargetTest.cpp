@@ -29,22 +29,22 @@ struct ChoiceCase : NamedCase {
 class TargetChoice : public OperationsTest, public ::testing::WithParamInterface<ChoiceCase>
 {
 protected:
-    OBJHANDLE Make(const Candidate &c, const std::string &name)
+    OBJHANDLE makeCandidate(const Candidate &c, const std::string &name)
     {
-        const VECTOR3 p = FromPivot(c.bearing_deg, c.reach_m, c.height_m);
+        const VECTOR3 p = fromPivot(c.bearing_deg, c.reach_m, c.height_m);
         if (c.on_mount) {
             // A launcher with a grapple point high on its body, standing on the mount.
-            ClassSpec spec = Launcher(craft_mass_kg, 0);
+            ClassSpec spec = launcherClass(craft_mass_kg, 0);
             spec.points.push_back({true, {{0, 0, 50}}, {{0, 0, 1}}, {{0, 1, 0}}, c.grapple_id});
-            OBJHANDLE h = CreateVessel(name, "Stack", spec, At(_V(60, 0, 60)));
-            EXPECT_TRUE(AttachByBox(name));
+            OBJHANDLE h = createVessel(name, "Stack", spec, startAt(_V(60, 0, 60)));
+            EXPECT_TRUE(attachByBox(name));
             return h;
         }
         if (c.on_crane)
-            return HangLander(name, p);
+            return hangLander(name, p);
         if (c.sink_mps != 0)
-            return DropLander(name, p, c.sink_mps);
-        return HoverAt(name, p, c.grapple_id);
+            return dropLander(name, p, c.sink_mps);
+        return hoverAt(name, p, c.grapple_id);
     }
 };
 
@@ -53,17 +53,17 @@ TEST_P(TargetChoice, FollowsTheRightVessel)
     const ChoiceCase &c = GetParam();
     std::vector<OBJHANDLE> made;
     for (size_t i = 0; i < c.vessels.size(); ++i)
-        made.push_back(Make(c.vessels[i], "C" + std::to_string(i)));
+        made.push_back(makeCandidate(c.vessels[i], "C" + std::to_string(i)));
     if (c.named) {
         standin::tapKey(*sim, OAPI_KEY_P);
         ASSERT_TRUE(standin::confirmInputBox(*sim, c.named));
         ASSERT_STREQ(tower().catch_target, c.named);
     }
-    PressCatch();
+    pressCatch();
     for (size_t i = 0; i < c.vessels.size(); ++i)
         if (c.vessels[i].sink_mps != 0)
-            Steer(made[i], c.vessels[i].sink_mps);
-    Step(dt_s);
+            steer(made[i], c.vessels[i].sink_mps);
+    stepFor(dt_s);
 
     if (c.chosen < 0) {
         EXPECT_EQ(tower().arm_reach, default_reach_m);
@@ -111,51 +111,51 @@ INSTANTIATE_TEST_SUITE_P(
 class NameComesLater : public OperationsTest
 {
 protected:
-    void TypeName(const char *name)
+    void typeName(const char *name)
     {
         standin::tapKey(*sim, OAPI_KEY_P);
         ASSERT_TRUE(standin::confirmInputBox(*sim, name));
     }
     // The reach the tower set in the last step: each vessel here stands at its own.
-    double Reach() const { return tower().arm_reach; }
+    double armReach() const { return tower().arm_reach; }
 };
 
 TEST_F(NameComesLater, FollowedFromTheStepItIsThere)
 {
-    HoverAt("First", FromPivot(30, 20, 100));
-    TypeName("Late");
-    PressCatch();
-    Step(dt_s);
-    Step(dt_s);
-    EXPECT_NEAR(Reach(), 20, 1e-3);
+    hoverAt("First", fromPivot(30, 20, 100));
+    typeName("Late");
+    pressCatch();
+    stepFor(dt_s);
+    stepFor(dt_s);
+    EXPECT_NEAR(armReach(), 20, 1e-3);
 
-    HoverAt("Late", FromPivot(-30, 15, 100));
-    Step(dt_s);
-    EXPECT_NEAR(Reach(), 15, 1e-3);
+    hoverAt("Late", fromPivot(-30, 15, 100));
+    stepFor(dt_s);
+    EXPECT_NEAR(armReach(), 15, 1e-3);
 
     // Gone with the step after it was deleted: the first vessel again.
     oapiDeleteVessel(sim->vesselByName("Late"));
-    Step(dt_s);
-    Step(dt_s);
-    EXPECT_NEAR(Reach(), 20, 1e-3);
+    stepFor(dt_s);
+    stepFor(dt_s);
+    EXPECT_NEAR(armReach(), 20, 1e-3);
 }
 
 TEST_F(NameComesLater, InThePlaceOfTheLastVessel)
 {
-    HoverAt("First", FromPivot(30, 20, 100));
-    const OBJHANDLE last = HoverAt("Last", FromPivot(-30, 15, 100));
-    TypeName("Later");
-    PressCatch();
-    Step(dt_s);
+    hoverAt("First", fromPivot(30, 20, 100));
+    const OBJHANDLE last = hoverAt("Last", fromPivot(-30, 15, 100));
+    typeName("Later");
+    pressCatch();
+    stepFor(dt_s);
     const std::size_t listed = sim->vessels().size();
     oapiDeleteVessel(last);
-    Step(dt_s);
-    EXPECT_NEAR(Reach(), 20, 1e-3);
+    stepFor(dt_s);
+    EXPECT_NEAR(armReach(), 20, 1e-3);
 
-    HoverAt("Later", FromPivot(10, 25, 100));
+    hoverAt("Later", fromPivot(10, 25, 100));
     ASSERT_EQ(sim->vessels().size(), listed);
-    Step(dt_s);
-    EXPECT_NEAR(Reach(), 25, 1e-3);
+    stepFor(dt_s);
+    EXPECT_NEAR(armReach(), 25, 1e-3);
 }
 
 } // namespace

@@ -13,27 +13,27 @@ constexpr double carriage_travel_m = 100;
 class CatchTracking : public OperationsTest
 {
 protected:
-    double CatchHeight() const { return catch_top_m - carriage_travel_m * tower().carriage_proc; }
+    double catchHeight() const { return catch_top_m - carriage_travel_m * tower().carriage_proc; }
     // Where the host has the catch point now, tower frame.
-    VECTOR3 CatchPointSeen() const
+    VECTOR3 catchPointSeen() const
     {
         VECTOR3 pos, dir, rot;
-        Iface(tower_h).GetAttachmentParams(tower().catch_attach, pos, dir, rot);
+        iface(tower_h).GetAttachmentParams(tower().catch_attach, pos, dir, rot);
         return pos;
     }
     // Carriage half-way down and paused, arms closed, catch mode still off. Closed arms keep
     // a capture: arms standing open past 0.3 let it go again in the same step.
-    void CarriageHalfDown()
+    void carriageHalfDown()
     {
-        LowerCarriage(5);
+        lowerCarriage(5);
         ASSERT_NEAR(tower().carriage_proc, 0.5, 1e-6);
         ASSERT_EQ(tower().arms_proc, 0);
     }
     // A hovering target straight ahead of the pivot at the arms' reach, dy above the catch
     // point, so that the catch point stands right under it.
-    OBJHANDLE HoverAbove(double dy)
+    OBJHANDLE hoverAbove(double dy)
     {
-        return HoverAt("Target", FromPivot(0, tower().arm_reach, CatchHeight() + dy));
+        return hoverAt("Target", fromPivot(0, tower().arm_reach, catchHeight() + dy));
     }
 };
 
@@ -49,15 +49,15 @@ class SlewAndReach : public CatchTracking, public ::testing::WithParamInterface<
 TEST_P(SlewAndReach, FollowWithinTheirStops)
 {
     const EndStopCase &c = GetParam();
-    HoverAt("Target", FromPivot(c.bearing_deg, c.reach_m, 120));
-    PressCatch();
-    Step(0.1, 60);
+    hoverAt("Target", fromPivot(c.bearing_deg, c.reach_m, 120));
+    pressCatch();
+    stepFor(0.1, 60);
     // Global positions are good to some tens of micrometres.
     EXPECT_NEAR(tower().slew_proc, c.slew, 1e-6);
     EXPECT_NEAR(tower().arm_reach, c.arm_reach, 1e-4);
     // The target hovers below the top: the carriage would rise, but stays at its top.
     EXPECT_EQ(tower().carriage_proc, 0);
-    EXPECT_NEAR(CatchPointSeen().y, catch_top_m, 1e-9);
+    EXPECT_NEAR(catchPointSeen().y, catch_top_m, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catch, SlewAndReach,
@@ -80,16 +80,16 @@ class Thresholds : public CatchTracking, public ::testing::WithParamInterface<Th
 TEST_P(Thresholds, ActOnlyWithinTheirDistances)
 {
     const ThresholdCase &c = GetParam();
-    CarriageHalfDown();
-    OBJHANDLE target = HoverAbove(c.dy_m);
+    carriageHalfDown();
+    OBJHANDLE target = hoverAbove(c.dy_m);
     const double carriage_before = tower().carriage_proc;
-    PressCatch();
-    Step(0.1);
+    pressCatch();
+    stepFor(0.1);
     EXPECT_EQ(tower().carriage_proc != carriage_before, c.carriage_moves);
     // Commanded to close, the closed arms stay shut; otherwise they begin to open.
     EXPECT_EQ(tower().arms_proc == 0, c.arms_close);
     EXPECT_EQ(tower().catch_held, c.captured ? 1 : 0);
-    EXPECT_EQ(CatchPointVessel(), c.captured ? target : nullptr);
+    EXPECT_EQ(catchPointVessel(), c.captured ? target : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,28 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
 // B opens the arms; a target taken in the very first step is held all the same: they close.
 TEST_F(CatchTracking, CaptureInTheFirstStepIsKept)
 {
-    CarriageHalfDown();
-    OBJHANDLE target = HoverAbove(0.3);
-    PressCatch();
+    carriageHalfDown();
+    OBJHANDLE target = hoverAbove(0.3);
+    pressCatch();
     for (int i = 0; i < 20; ++i) {
-        Step(0.1);
+        stepFor(0.1);
         EXPECT_EQ(tower().arms_proc, 0) << "step " << i;
-        EXPECT_EQ(CatchPointVessel(), target) << "step " << i;
+        EXPECT_EQ(catchPointVessel(), target) << "step " << i;
     }
     EXPECT_EQ(tower().catch_held, 1);
 }
 
 TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
 {
-    CarriageHalfDown();
-    OBJHANDLE lander = DropLander("Lander", FromPivot(0, 10, CatchHeight() + 12), 3);
-    PressCatch();
+    carriageHalfDown();
+    OBJHANDLE lander = dropLander("Lander", fromPivot(0, 10, catchHeight() + 12), 3);
+    pressCatch();
     const double dt = 0.02;
     for (int i = 0; i < 50; ++i) {
-        Steer(lander, 3);
+        steer(lander, 3);
         const double before = tower().carriage_proc;
-        const double sink = SinkRate(lander);
-        Step(dt);
+        const double sink = sinkRate(lander);
+        stepFor(dt);
         // The carriage comes up so that the target closes on it at 4 m/s.
         EXPECT_NEAR(tower().carriage_rate, (sink - 4) / carriage_travel_m, 1e-12);
         EXPECT_NEAR(tower().carriage_proc, before + dt * tower().carriage_rate, 1e-12);
@@ -137,22 +137,22 @@ TEST_F(CatchTracking, SlowSinkRaisesTheCarriage)
 TEST_F(CatchTracking, FollowingRateGrowsAndWithoutATargetTheCarriageReturns)
 {
     // A lander sinking fast just below the catch point: the rate grows toward its cap.
-    CarriageHalfDown();
-    OBJHANDLE lander = DropLander("Lander", FromPivot(0, 10, CatchHeight() - 8), 40);
-    PressCatch();
+    carriageHalfDown();
+    OBJHANDLE lander = dropLander("Lander", fromPivot(0, 10, catchHeight() - 8), 40);
+    pressCatch();
     const double dt = 0.05;
     for (int i = 1; i <= 4; ++i) {
         const double before = tower().carriage_proc;
-        Step(dt);
+        stepFor(dt);
         EXPECT_NEAR(tower().carriage_rate, 0.1 * dt * i, 1e-12) << "step " << i;
         EXPECT_NEAR(tower().carriage_proc, before + dt * tower().carriage_rate, 1e-12);
     }
     // Gone: the carriage goes back up at its own speed.
     oapiDeleteVessel(lander);
-    Step(dt);
+    stepFor(dt);
     for (int i = 0; i < 4; ++i) {
         const double before = tower().carriage_proc;
-        Step(dt);
+        stepFor(dt);
         EXPECT_NEAR(tower().carriage_proc, before - 0.1 * dt, 1e-12);
     }
 }
@@ -172,10 +172,10 @@ TEST_P(CarriageTravel, StaysWithinItsEndsWhileFollowing)
 {
     const TravelEndCase &c = GetParam();
     if (c.lowered_s > 0)
-        LowerCarriage(c.lowered_s);
-    DropLander("Lander", FromPivot(0, 10, CatchHeight() + c.target_dy_m), c.sink_mps);
-    PressCatch();
-    Step(1.0);
+        lowerCarriage(c.lowered_s);
+    dropLander("Lander", fromPivot(0, 10, catchHeight() + c.target_dy_m), c.sink_mps);
+    pressCatch();
+    stepFor(1.0);
     EXPECT_EQ(tower().carriage_proc, c.carriage);
 }
 
@@ -196,17 +196,17 @@ class CaptureRefusal : public CatchTracking, public ::testing::WithParamInterfac
 
 TEST_P(CaptureRefusal, CountsAsHeldEitherWay)
 {
-    CarriageHalfDown();
+    carriageHalfDown();
     // 0.6 m above: the first step raises the carriage 0.4 m toward it, the second captures it
     // while the carriage rises, which ends the catch at once.
-    OBJHANDLE target = HoverAbove(0.6);
+    OBJHANDLE target = hoverAbove(0.6);
     sim->setRefuseAttach(target, GetParam().refuse);
-    PressCatch();
-    Step(0.1);
+    pressCatch();
+    stepFor(0.1);
     ASSERT_EQ(tower().catch_held, 0);
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_EQ(tower().catch_held, 1);
-    EXPECT_EQ(CatchPointVessel(), GetParam().refuse ? nullptr : target);
+    EXPECT_EQ(catchPointVessel(), GetParam().refuse ? nullptr : target);
     EXPECT_EQ(tower().catch_enabled, 0);
     EXPECT_EQ(tower().carriage_status, 4);
     EXPECT_EQ(tower().slew_status, 6);
@@ -230,24 +230,24 @@ class HeldVesselOnB : public CatchTracking, public ::testing::WithParamInterface
 
 TEST_P(HeldVesselOnB, IsDeleted)
 {
-    CarriageHalfDown();
+    carriageHalfDown();
     // Captured in the first step, before the carriage has a rate: the catch stays on. One
     // more step 0.6 m up, captured while rising: the catch ends.
-    OBJHANDLE target = HoverAbove(GetParam().catch_on_when_pressed ? 0.3 : 0.6);
+    OBJHANDLE target = hoverAbove(GetParam().catch_on_when_pressed ? 0.3 : 0.6);
     if (GetParam().named) {
         standin::tapKey(*sim, OAPI_KEY_P);
         ASSERT_TRUE(standin::confirmInputBox(*sim, "Target"));
     }
-    PressCatch();
-    Step(0.1, 2);
-    ASSERT_EQ(CatchPointVessel(), target);
+    pressCatch();
+    stepFor(0.1, 2);
+    ASSERT_EQ(catchPointVessel(), target);
     ASSERT_EQ(tower().catch_enabled, GetParam().catch_on_when_pressed ? 1 : 0);
-    PressCatch();
+    pressCatch();
     EXPECT_EQ(tower().catch_held, 0);
     EXPECT_EQ(tower().catch_enabled, GetParam().catch_on_when_pressed ? 0 : 1);
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_FALSE(sim->isVessel(target));
-    EXPECT_EQ(CatchPointVessel(), nullptr);
+    EXPECT_EQ(catchPointVessel(), nullptr);
     // The host deletes at the end of the step: in it the vessel was still on the arms, and
     // the catch took nothing that was going.
     EXPECT_EQ(tower().catch_held, 0);
@@ -262,23 +262,23 @@ INSTANTIATE_TEST_SUITE_P(Catch, HeldVesselOnB,
 TEST_F(CatchTracking, NominalCatchAndRelease)
 {
     const double dt = 0.02, sink = 8;
-    OBJHANDLE lander = DropLander("Lander", FromPivot(20, 15, catch_top_m + 30), sink);
-    PressCatch();
+    OBJHANDLE lander = dropLander("Lander", fromPivot(20, 15, catch_top_m + 30), sink);
+    pressCatch();
 
     bool followed = false, closing = false;
     double capture_time = -1, complete_time = -1;
     for (int i = 0; i < 2000 && complete_time < 0; ++i) {
         const double t = i * dt;
         if (tower().catch_held == 0)
-            Steer(lander, sink);
+            steer(lander, sink);
         else
             sim->setThrottle(lander, 0);
-        const VECTOR3 grapple = PointInTower(lander, "ARM");
-        const double dy = grapple.y - CatchHeight();
-        const double miss = Distance(grapple, CatchPointSeen());
+        const VECTOR3 grapple = pointInTower(lander, "ARM");
+        const double dy = grapple.y - catchHeight();
+        const double miss = distanceBetween(grapple, catchPointSeen());
         const double carriage = tower().carriage_proc, arms = tower().arms_proc;
         const int held = tower().catch_held;
-        Step(dt);
+        stepFor(dt);
         if (tower().catch_enabled == 0)
             complete_time = t;
         if (held)
@@ -306,36 +306,36 @@ TEST_F(CatchTracking, NominalCatchAndRelease)
     ASSERT_GE(complete_time, 0);
     // The carriage slows to a stop in four seconds.
     EXPECT_NEAR(complete_time - capture_time, 4, 2 * dt);
-    EXPECT_EQ(CatchPointVessel(), lander);
+    EXPECT_EQ(catchPointVessel(), lander);
     EXPECT_EQ(tower().catch_held, 1);
     EXPECT_EQ(tower().carriage_status, 4);
     EXPECT_EQ(tower().slew_status, 6);
 
     // Paused: the carriage stays where the catch left it, the vessel on the arms.
     const double parked = tower().carriage_proc;
-    Step(dt, 50);
+    stepFor(dt, 50);
     EXPECT_EQ(tower().carriage_proc, parked);
-    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), CatchPointSeen()), 0, 1e-3);
+    EXPECT_NEAR(distanceBetween(pointInTower(lander, "ARM"), catchPointSeen()), 0, 1e-3);
 
     // Opening the arms lets it go in the first step they stand past 0.3.
     standin::tapKey(*sim, OAPI_KEY_3);
     while (tower().catch_held == 1) {
         const double arms = tower().arms_proc;
-        Step(dt);
+        stepFor(dt);
         if (tower().catch_held == 1) {
             ASSERT_LE(tower().arms_proc, 0.3);
         }
         ASSERT_LE(arms, 0.3);
     }
     EXPECT_GT(tower().arms_proc, 0.3);
-    EXPECT_EQ(CatchPointVessel(), nullptr);
+    EXPECT_EQ(catchPointVessel(), nullptr);
     standin::VesselInfo info;
     ASSERT_TRUE(standin::vesselInfo(*sim, lander, info));
     EXPECT_EQ(info.parent, nullptr);
     // Let go in place, without a push.
-    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), CatchPointSeen()), 0, 0.05);
+    EXPECT_NEAR(distanceBetween(pointInTower(lander, "ARM"), catchPointSeen()), 0, 0.05);
     // Only the one step's fall after the release.
-    EXPECT_NEAR(SinkRate(lander), 0, 12 * dt);
+    EXPECT_NEAR(sinkRate(lander), 0, 12 * dt);
 }
 
 // Opening the arms lets the held vessel go; the catch does not take it back while it is still
@@ -352,32 +352,32 @@ class LetGo : public CatchTracking, public ::testing::WithParamInterface<LetGoCa
 TEST_P(LetGo, IsNotTakenBackUntilTheArmsCloseOrItHasLeft)
 {
     const double dt = 0.01;
-    CarriageHalfDown();
+    carriageHalfDown();
     // Captured in the first step, before the carriage has a rate: the catch stays on.
-    OBJHANDLE target = HoverAbove(0.3);
-    PressCatch();
-    Step(dt, 20);
-    ASSERT_EQ(CatchPointVessel(), target);
+    OBJHANDLE target = hoverAbove(0.3);
+    pressCatch();
+    stepFor(dt, 20);
+    ASSERT_EQ(catchPointVessel(), target);
     ASSERT_EQ(tower().catch_enabled, 1);
 
     standin::tapKey(*sim, OAPI_KEY_3);
     for (int i = 0; i < 200 && tower().catch_held == 1; ++i)
-        Step(dt);
+        stepFor(dt);
     ASSERT_EQ(tower().catch_held, 0);
-    ASSERT_EQ(CatchPointVessel(), nullptr);
+    ASSERT_EQ(catchPointVessel(), nullptr);
     if (GetParam().pilot_closes) {
         standin::tapKey(*sim, OAPI_KEY_4);
         for (int i = 0; i < 20 && tower().catch_held == 0; ++i)
-            Step(dt);
+            stepFor(dt);
         EXPECT_LE(tower().arms_proc, 0.3);
         EXPECT_EQ(tower().catch_held, 1);
-        EXPECT_EQ(CatchPointVessel(), target);
+        EXPECT_EQ(catchPointVessel(), target);
         return;
     }
     bool left = false;
     for (int i = 0; i < 300 && !left; ++i) {
-        const double miss = Distance(PointInTower(target, "ARM"), CatchPointSeen());
-        Step(dt);
+        const double miss = distanceBetween(pointInTower(target, "ARM"), catchPointSeen());
+        stepFor(dt);
         left = miss >= 0.5;
         if (!left) {
             ASSERT_EQ(tower().catch_held, 0) << "step " << i << ", " << miss << " m off";
@@ -386,7 +386,7 @@ TEST_P(LetGo, IsNotTakenBackUntilTheArmsCloseOrItHasLeft)
     }
     ASSERT_TRUE(left);
     // Beyond the capture distance it is a target like any other: the arms close after it.
-    Step(dt);
+    stepFor(dt);
     EXPECT_EQ(tower().arms_status, 3);
 }
 
@@ -400,42 +400,42 @@ INSTANTIATE_TEST_SUITE_P(Catch, LetGo,
 TEST_F(CatchTracking, SavedWhileSlowingFliesOnAfterLoading)
 {
     const double dt = 0.02, sink = 8;
-    OBJHANDLE lander = DropLander("Lander", FromPivot(20, 15, catch_top_m + 30), sink);
-    PressCatch();
+    OBJHANDLE lander = dropLander("Lander", fromPivot(20, 15, catch_top_m + 30), sink);
+    pressCatch();
     for (int i = 0; i < 2000 && tower().catch_held == 0; ++i) {
-        Steer(lander, sink);
-        Step(dt);
+        steer(lander, sink);
+        stepFor(dt);
     }
-    ASSERT_EQ(CatchPointVessel(), lander);
+    ASSERT_EQ(catchPointVessel(), lander);
     sim->setThrottle(lander, 0);
-    Step(dt, 50);
+    stepFor(dt, 50);
     ASSERT_EQ(tower().catch_enabled, 1);
     const double reach = tower().arm_reach, slew = tower().slew_proc;
-    const VECTOR3 grapple = PointInTower(lander, "ARM");
+    const VECTOR3 grapple = pointInTower(lander, "ARM");
     std::string error;
     ASSERT_TRUE(sim->saveScenario(folder.root() + "/Scenarios/slowing.scn", &error)) << error;
 
-    NewWorld();
+    newWorld();
     ASSERT_TRUE(sim->loadScenario(folder.root() + "/Scenarios/slowing.scn", &error)) << error;
     tower_h = sim->vesselByName("Tower");
     lander = sim->vesselByName("Lander");
-    ASSERT_EQ(CatchPointVessel(), lander);
+    ASSERT_EQ(catchPointVessel(), lander);
     const double rate = tower().carriage_rate;
     ASSERT_GT(rate, 0);
     // The vessel is back on the arms where it was saved, before the first step, as near as
     // states saved to three decimals put it (5 cm of carriage travel).
-    EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), grapple), 0, 0.07);
+    EXPECT_NEAR(distanceBetween(pointInTower(lander, "ARM"), grapple), 0, 0.07);
 
     double complete_time = -1;
     for (int i = 0; i < 500 && complete_time < 0; ++i) {
         const double before = tower().carriage_rate, carriage = tower().carriage_proc;
-        const VECTOR3 at = PointInTower(lander, "ARM");
-        Step(dt);
+        const VECTOR3 at = pointInTower(lander, "ARM");
+        stepFor(dt);
         EXPECT_NEAR(tower().arm_reach, reach, 1e-3) << "step " << i;
         EXPECT_NEAR(tower().slew_proc, slew, 1e-3) << "step " << i;
         // The vessel rides down with the carriage and nowhere else.
         const double drop = carriage_travel_m * (tower().carriage_proc - carriage);
-        EXPECT_NEAR(Distance(PointInTower(lander, "ARM"), at), drop, 1e-3) << "step " << i;
+        EXPECT_NEAR(distanceBetween(pointInTower(lander, "ARM"), at), drop, 1e-3) << "step " << i;
         if (tower().catch_enabled == 0)
             complete_time = (i + 1) * dt;
         else
@@ -443,7 +443,7 @@ TEST_F(CatchTracking, SavedWhileSlowingFliesOnAfterLoading)
     }
     // The slow-down runs out in four seconds from the saved rate.
     EXPECT_NEAR(complete_time, 4, 2 * dt);
-    EXPECT_EQ(CatchPointVessel(), lander);
+    EXPECT_EQ(catchPointVessel(), lander);
     EXPECT_EQ(tower().catch_held, 1);
     EXPECT_EQ(tower().carriage_status, 4);
 }

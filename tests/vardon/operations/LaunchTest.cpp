@@ -21,23 +21,23 @@ protected:
         double weights;
         bool tank;
     };
-    OBJHANDLE Mount(const std::string &name, const std::string &cls, const Engine &e)
+    OBJHANDLE mountVessel(const std::string &name, const std::string &cls, const Engine &e)
     {
         const double weight = craft_mass_kg * tower().local_gravity;
-        ClassSpec spec = Launcher(craft_mass_kg, 0);
+        ClassSpec spec = launcherClass(craft_mass_kg, 0);
         if (!e.tank)
             spec.propellant_kg = 0;
         char line[64];
         std::snprintf(line, sizeof line, "%s = %.17g", e.key, e.weights * weight);
         spec.extra_lines.push_back(line);
-        return OperationsTest::MountLauncher(name, spec, cls);
+        return OperationsTest::mountLauncher(name, spec, cls);
     }
     // A launcher on the mount whose engine at half throttle pushes exactly its weight.
-    OBJHANDLE MountLauncher(const std::string &name = "Rocket")
+    OBJHANDLE mountLauncher(const std::string &name = "Rocket")
     {
-        return Mount(name, "Rocket", {"MaxMainThrust", 2, true});
+        return mountVessel(name, "Rocket", {"MaxMainThrust", 2, true});
     }
-    double PlumeSeen() const { return standin::streams(*sim, tower_h).at(plume_stream).level; }
+    double plumeSeen() const { return standin::streams(*sim, tower_h).at(plume_stream).level; }
 };
 
 struct ThrustCase : NamedCase {
@@ -54,18 +54,18 @@ class ReleaseByThrust : public LaunchTest, public ::testing::WithParamInterface<
 TEST_P(ReleaseByThrust, ReleasesOnlyAboveWeight)
 {
     const ThrustCase &c = GetParam();
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     sim->setThrottle(rocket, c.throttle);
     // The host reports a thrust from the step after the throttle is set.
-    Step(0.1, 2);
-    EXPECT_EQ(MountedVessel() == nullptr, c.released);
+    stepFor(0.1, 2);
+    EXPECT_EQ(mountedVessel() == nullptr, c.released);
     EXPECT_EQ(tower().launch_status, c.released ? 2 : 1);
     EXPECT_EQ(tower().plume_level, c.plume);
     EXPECT_EQ(tower().qda_status, c.qda_status);
     // The vents ran with the launcher on the mount; the release stops them in its own step.
     EXPECT_EQ(tower().vent_level, c.released ? 0 : 1);
-    Step(0.1);
-    EXPECT_EQ(PlumeSeen(), c.plume);
+    stepFor(0.1);
+    EXPECT_EQ(plumeSeen(), c.plume);
     if (c.released) {
         EXPECT_EQ(tower().vent_level, 0);
         standin::VesselInfo info;
@@ -91,17 +91,17 @@ TEST_F(LaunchTest, ThrustCommandsTheQdaOnlyWhenItIsEngaged)
     } cases[] = {{"disengaged", false, 2}, {"engaging", true, 3}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        NewWorld();
+        newWorld();
         OperationsTest::SetUp();
-        OBJHANDLE rocket = MountLauncher();
+        OBJHANDLE rocket = mountLauncher();
         standin::tapKey(*sim, OAPI_KEY_G);
-        Step(1.0, 6);
+        stepFor(1.0, 6);
         ASSERT_EQ(tower().qda_status, 2);
         if (c.engage_again)
             standin::tapKey(*sim, OAPI_KEY_G);
         // Thrust below weight: held, plume lit.
         sim->setThrottle(rocket, 0.3);
-        Step(0.1, 2);
+        stepFor(0.1, 2);
         ASSERT_EQ(tower().plume_level, 1);
         EXPECT_EQ(tower().qda_status, c.status);
     }
@@ -122,13 +122,13 @@ class HeldAtFullThrottle : public LaunchTest, public ::testing::WithParamInterfa
 TEST_P(HeldAtFullThrottle, StaysOnTheMount)
 {
     const HeldCase &c = GetParam();
-    OBJHANDLE rocket = Mount("Held", "Held", {c.key, c.weights, c.tank});
+    OBJHANDLE rocket = mountVessel("Held", "Held", {c.key, c.weights, c.tank});
     sim->setThrottle(rocket, 1);
-    Step(0.1, 20);
-    EXPECT_EQ(MountedVessel(), rocket);
+    stepFor(0.1, 20);
+    EXPECT_EQ(mountedVessel(), rocket);
     EXPECT_EQ(tower().launch_status, 1);
     EXPECT_EQ(tower().plume_level, c.plume);
-    EXPECT_EQ(PlumeSeen(), c.plume);
+    EXPECT_EQ(plumeSeen(), c.plume);
     EXPECT_EQ(tower().qda_status != 0, c.plume > 0);
     EXPECT_EQ(tower().qda_proc > 0, c.plume > 0);
 }
@@ -143,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LaunchTest, ReleaseGivesNoPush)
 {
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     // Thrust a hair above weight: whatever speed it has after the release came from the tower.
     sim->setThrottle(rocket, std::nextafter(0.5, 1.0));
-    Step(0.1, 2);
-    ASSERT_EQ(MountedVessel(), nullptr);
+    stepFor(0.1, 2);
+    ASSERT_EQ(mountedVessel(), nullptr);
     VECTOR3 air;
-    Iface(rocket).GetAirspeedVector(FRAME_HORIZON, air);
+    iface(rocket).GetAirspeedVector(FRAME_HORIZON, air);
     // Thrust matched to the plain Newtonian weight leaves the planet's centrifugal lift:
     // millimetres per second after one step.
     EXPECT_NEAR(std::sqrt(air.x * air.x + air.y * air.y + air.z * air.z), 0, 1e-2);
@@ -159,17 +159,17 @@ TEST_F(LaunchTest, WithoutParticleStreamsTheLaunchGoesAsBefore)
 {
     // Streams off (the user's settings, or no graphics client): the tower gets no stream
     // handles and holds, vents and releases all the same.
-    NewWorld();
+    newWorld();
     sim->setMJD(noon_mjd);
     sim->setParticleStreams(false);
-    tower_h = CreateTower("Tower", standin::VesselStart());
+    tower_h = createTower("Tower", standin::VesselStart());
     sim->setFocus(tower_h);
     EXPECT_TRUE(standin::streams(*sim, tower_h).empty());
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     standin::tapKey(*sim, OAPI_KEY_V);
     sim->setThrottle(rocket, 1);
-    Step(0.1, 3);
-    EXPECT_EQ(MountedVessel(), nullptr);
+    stepFor(0.1, 3);
+    EXPECT_EQ(mountedVessel(), nullptr);
     EXPECT_EQ(tower().launch_status, 2);
     EXPECT_EQ(tower().plume_level, 1);
     EXPECT_EQ(tower().vent_level, 0);
@@ -177,32 +177,32 @@ TEST_F(LaunchTest, WithoutParticleStreamsTheLaunchGoesAsBefore)
 
 TEST_F(LaunchTest, ShutDownAfterIgnitionStaysHeldWithPlume)
 {
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     sim->setThrottle(rocket, 0.3);
-    Step(0.1, 3);
+    stepFor(0.1, 3);
     EXPECT_EQ(tower().plume_level, 1);
     sim->setThrottle(rocket, 0);
-    Step(0.1, 20);
-    EXPECT_EQ(MountedVessel(), rocket);
+    stepFor(0.1, 20);
+    EXPECT_EQ(mountedVessel(), rocket);
     EXPECT_EQ(tower().launch_status, 1);
-    EXPECT_EQ(PlumeSeen(), 1);
+    EXPECT_EQ(plumeSeen(), 1);
 }
 
 TEST_F(LaunchTest, TimerEndsReleaseOnlyPastTenSecondsAndPutsLightsOut)
 {
     sim->setMJD(noon_mjd + 0.5);
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     sim->setThrottle(rocket, 1);
     // Steps of half a second add up exactly: the release step brings the first half second.
-    Step(0.5, 2);
+    stepFor(0.5, 2);
     ASSERT_EQ(tower().launch_status, 2);
     EXPECT_EQ(tower().launch_timer, 0.5);
-    Step(0.5, 19);
+    stepFor(0.5, 19);
     EXPECT_EQ(tower().launch_timer, 10.0);
     EXPECT_EQ(tower().launch_status, 2);
     EXPECT_EQ(tower().plume_level, 1);
     EXPECT_TRUE(standin::spotLights(*sim, tower_h).at(0).active);
-    Step(0.5);
+    stepFor(0.5);
     EXPECT_EQ(tower().launch_status, 0);
     EXPECT_EQ(tower().launch_timer, 0);
     EXPECT_EQ(tower().plume_level, 0);
@@ -215,18 +215,18 @@ TEST_F(LaunchTest, TimerEndsReleaseOnlyPastTenSecondsAndPutsLightsOut)
 
 TEST_F(LaunchTest, LauncherGoneWhileHeldReturnsToIdle)
 {
-    OBJHANDLE rocket = MountLauncher();
+    OBJHANDLE rocket = mountLauncher();
     sim->setThrottle(rocket, 0.3);
-    Step(0.1, 3);
+    stepFor(0.1, 3);
     ASSERT_EQ(tower().plume_level, 1);
     oapiDeleteVessel(rocket);
-    Step(0.1, 2);
+    stepFor(0.1, 2);
     EXPECT_EQ(tower().launch_status, 0);
     EXPECT_EQ(tower().plume_level, 0);
     // A new launcher is held as usual.
-    OBJHANDLE next = MountLauncher("Second");
-    Step(0.1);
-    EXPECT_EQ(MountedVessel(), next);
+    OBJHANDLE next = mountLauncher("Second");
+    stepFor(0.1);
+    EXPECT_EQ(mountedVessel(), next);
     EXPECT_EQ(tower().launch_status, 1);
 }
 
@@ -234,11 +234,11 @@ using LaunchScenarioTest = TowerTest;
 
 TEST_F(LaunchScenarioTest, HeldStatusWithEmptyMountReturnsToIdle)
 {
-    OBJHANDLE h = LoadTower({"STTS 0 1 0 0 0.0"});
-    ASSERT_EQ(Tower(h).launch_status, 1);
-    Step(0.1);
-    EXPECT_EQ(Tower(h).launch_status, 0);
-    EXPECT_EQ(Tower(h).plume_level, 0);
+    OBJHANDLE h = loadTower({"STTS 0 1 0 0 0.0"});
+    ASSERT_EQ(towerFor(h).launch_status, 1);
+    stepFor(0.1);
+    EXPECT_EQ(towerFor(h).launch_status, 0);
+    EXPECT_EQ(towerFor(h).plume_level, 0);
 }
 
 } // namespace

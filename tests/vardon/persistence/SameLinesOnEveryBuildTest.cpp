@@ -12,7 +12,7 @@ namespace vardon_test
 {
 namespace
 {
-std::string ReadFile(const std::string &path)
+std::string fileText(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -21,7 +21,7 @@ std::string ReadFile(const std::string &path)
 }
 
 // Blocks of lines, split at blank lines.
-std::vector<std::vector<std::string>> Blocks(const std::string &text)
+std::vector<std::vector<std::string>> blocksOf(const std::string &text)
 {
     std::vector<std::vector<std::string>> blocks(1);
     std::istringstream in(text);
@@ -41,19 +41,19 @@ class SameLinesOnEveryBuildTest : public TowerTest
 TEST_F(SameLinesOnEveryBuildTest, EachBlockSavesAsTheWindowsDllsSaveIt)
 {
     const std::string folder_path = VARDON_SAVE_LINES_DIR;
-    const std::string expected = ReadFile(folder_path + "/saved.txt");
+    const std::string expected = fileText(folder_path + "/saved.txt");
     ASSERT_FALSE(expected.empty()) << folder_path << "/saved.txt";
     std::string saved;
-    for (const std::vector<std::string> &block : Blocks(ReadFile(folder_path + "/loaded.txt"))) {
-        NewWorld();
-        LoadTower(block);
+    for (const std::vector<std::string> &block : blocksOf(fileText(folder_path + "/loaded.txt"))) {
+        newWorld();
+        loadTower(block);
         const std::string path = folder.root() + "/Scenarios/saved.scn";
         std::string error;
         ASSERT_TRUE(sim->saveScenario(path, &error)) << error;
         if (!saved.empty())
             saved += "\n";
         for (const std::string &line :
-             TowerOwnLines(ShipLines(folder.read("Scenarios/saved.scn"), "Tower")))
+             towerOwnLines(shipLines(folder.read("Scenarios/saved.scn"), "Tower")))
             saved += line + "\n";
     }
     EXPECT_EQ(saved, expected);

@@ -33,21 +33,21 @@ const NamedField saved_fields[] = {
 #undef WHOLE
 #undef REAL
 
-std::string WithoutLeadingBlanks(const std::string &line)
+std::string withoutLeadingBlanks(const std::string &line)
 {
     const size_t start = line.find_first_not_of(" \t");
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 } // namespace
 
-std::vector<std::string> ShipLines(const std::string &scenario, const std::string &name)
+std::vector<std::string> shipLines(const std::string &scenario, const std::string &name)
 {
     std::istringstream in(scenario);
     std::string line;
     std::vector<std::string> lines;
     bool inside = false;
     while (std::getline(in, line)) {
-        const std::string text = WithoutLeadingBlanks(line);
+        const std::string text = withoutLeadingBlanks(line);
         if (!inside) {
             inside = text.rfind(name + ":", 0) == 0;
         } else {
@@ -59,7 +59,7 @@ std::vector<std::string> ShipLines(const std::string &scenario, const std::strin
     return lines;
 }
 
-std::string LineValue(const std::vector<std::string> &lines, const std::string &key)
+std::string lineValue(const std::vector<std::string> &lines, const std::string &key)
 {
     for (const std::string &line : lines)
         if (line.rfind(key + " ", 0) == 0)
@@ -67,7 +67,7 @@ std::string LineValue(const std::vector<std::string> &lines, const std::string &
     return std::string();
 }
 
-std::vector<std::string> TowerOwnLines(const std::vector<std::string> &lines)
+std::vector<std::string> towerOwnLines(const std::vector<std::string> &lines)
 {
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].rfind("ARMSTS", 0) == 0)
@@ -75,7 +75,7 @@ std::vector<std::string> TowerOwnLines(const std::vector<std::string> &lines)
     return {};
 }
 
-std::map<std::string, double> SavedFields(const vardon &tower)
+std::map<std::string, double> savedFields(const vardon &tower)
 {
     std::map<std::string, double> fields;
     for (const NamedField &f : saved_fields)

@@ -13,16 +13,16 @@ namespace vardon_test
 
 // The lines between "name:class" and END, leading blanks removed; empty when the ship is not
 // in the text.
-std::vector<std::string> ShipLines(const std::string &scenario, const std::string &name);
+std::vector<std::string> shipLines(const std::string &scenario, const std::string &name);
 
 // The value text of the first line of a block with this key ("" when there is none).
-std::string LineValue(const std::vector<std::string> &lines, const std::string &key);
+std::string lineValue(const std::vector<std::string> &lines, const std::string &key);
 
 // The tower's own lines: from its first "ARMSTS" line to the end of the block.
-std::vector<std::string> TowerOwnLines(const std::vector<std::string> &lines);
+std::vector<std::string> towerOwnLines(const std::vector<std::string> &lines);
 
 // Every numeric field the tower saves, by member name.
-std::map<std::string, double> SavedFields(const vardon &tower);
+std::map<std::string, double> savedFields(const vardon &tower);
 
 } // namespace vardon_test
 

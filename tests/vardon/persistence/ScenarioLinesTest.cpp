@@ -18,20 +18,20 @@ class ScenarioLinesTest : public TowerTest
 {
 protected:
     // A new world with one tower of these own lines.
-    vardon &Load(const std::vector<std::string> &lines)
+    vardon &loadWith(const std::vector<std::string> &lines)
     {
         sim.reset(new Sim(folder.root()));
-        tower_handle = LoadTower(lines);
-        return Tower(tower_handle);
+        tower_handle = loadTower(lines);
+        return towerFor(tower_handle);
     }
 
     // The tower's block of a save of the current world.
-    std::vector<std::string> SaveBlock(const std::string &file = "saved.scn")
+    std::vector<std::string> saveBlock(const std::string &file = "saved.scn")
     {
         const std::string path = folder.root() + "/Scenarios/" + file;
         std::string error;
         EXPECT_TRUE(sim->saveScenario(path, &error)) << error;
-        return ShipLines(folder.read("Scenarios/" + file), "Tower");
+        return shipLines(folder.read("Scenarios/" + file), "Tower");
     }
 
     OBJHANDLE tower_handle = nullptr;
@@ -50,16 +50,16 @@ TEST_F(ScenarioLinesTest, AFreshTowerWritesItsDefaults)
         SCOPED_TRACE(made_by_call ? "made by a call" : "from a scenario");
         if (made_by_call) {
             sim.reset(new Sim(folder.root()));
-            tower_handle = CreateTower();
+            tower_handle = createTower();
         } else {
-            Load({});
+            loadWith({});
         }
-        const std::vector<std::string> block = SaveBlock();
-        EXPECT_EQ(TowerOwnLines(block), expected);
+        const std::vector<std::string> block = saveBlock();
+        EXPECT_EQ(towerOwnLines(block), expected);
         // The host's own lines come first.
         ASSERT_FALSE(block.empty());
         EXPECT_EQ(block.front().rfind("STATUS Landed", 0), 0u);
-        EXPECT_EQ(SaveBlock("again.scn"), block);
+        EXPECT_EQ(saveBlock("again.scn"), block);
     }
 }
 
@@ -177,14 +177,14 @@ const LoadCase load_cases[] = {
 
 TEST_F(ScenarioLinesTest, LinesFillTheirFieldsAndLeaveTheRest)
 {
-    const std::map<std::string, double> defaults = SavedFields(Load({}));
+    const std::map<std::string, double> defaults = savedFields(loadWith({}));
     for (const LoadCase &c : load_cases) {
         SCOPED_TRACE(c.name);
-        const vardon &tower = Load(c.lines);
+        const vardon &tower = loadWith(c.lines);
         std::map<std::string, double> expected = defaults;
         for (const auto &[field, value] : c.changed)
             expected[field] = value;
-        EXPECT_EQ(SavedFields(tower), expected);
+        EXPECT_EQ(savedFields(tower), expected);
         EXPECT_EQ(tower.catch_target, c.target);
     }
 }
@@ -207,8 +207,8 @@ TEST_F(ScenarioLinesTest, LoadingShowsEveryStoredState)
         SCOPED_TRACE(c.name);
         sim.reset(new Sim(folder.root()));
         setStartInView(*sim, false);
-        tower_handle = LoadTower(c.lines);
-        const vardon &t = Tower(tower_handle);
+        tower_handle = loadTower(c.lines);
+        const vardon &t = towerFor(tower_handle);
         const UINT anims[] = {t.anim_slew,           t.anim_arms,          t.anim_carriage,
                               t.anim_carriage_cable, t.anim_qda,           t.anim_qda_mate,
                               t.anim_claw,           t.anim_claw_link_a,   t.anim_claw_link_b,
@@ -223,7 +223,7 @@ TEST_F(ScenarioLinesTest, LoadingShowsEveryStoredState)
 
 TEST_F(ScenarioLinesTest, OtherLinesReachTheHost)
 {
-    Load({"ARMSTS 1", "HEADING 45.00"});
+    loadWith({"ARMSTS 1", "HEADING 45.00"});
     VesselInfo info;
     ASSERT_TRUE(vesselInfo(*sim, tower_handle, info));
     EXPECT_TRUE(info.landed);
@@ -249,28 +249,28 @@ TEST_F(ScenarioLinesTest, TheFirstBlankOfANameIsSavedAsAPlus)
     };
     for (const NameCase &c : cases) {
         SCOPED_TRACE(c.name);
-        vardon &tower = Load({});
+        vardon &tower = loadWith({});
         std::strcpy(tower.catch_target, c.target);
-        const std::vector<std::string> block = SaveBlock();
-        EXPECT_EQ(LineValue(block, "TRGT"), c.written);
+        const std::vector<std::string> block = saveBlock();
+        EXPECT_EQ(lineValue(block, "TRGT"), c.written);
         // Saving keeps the blank in the tower's own copy.
         EXPECT_STREQ(tower.catch_target, c.target);
-        EXPECT_STREQ(Load(TowerOwnLines(block)).catch_target, c.read_back);
+        EXPECT_STREQ(loadWith(towerOwnLines(block)).catch_target, c.read_back);
     }
 }
 
 TEST_F(ScenarioLinesTest, PositionsKeepThreeDecimalsAndTheTimerOne)
 {
-    vardon &tower = Load({});
+    vardon &tower = loadWith({});
     tower.launch_timer = 3.27;
     tower.slew_proc = 1 - 0.0004;
     tower.arms_proc = 0.12345;
     tower.carriage_rate = -0.0004;
-    const std::vector<std::string> block = SaveBlock();
-    EXPECT_EQ(LineValue(block, "STTS"), "0 0 0 0 3.3");
-    EXPECT_EQ(LineValue(block, "ARMPRC"), "1.000 0.123 0.000 0.000 0.000 1.000");
-    EXPECT_EQ(LineValue(block, "PRMS"), "10.000 -0.000 0");
-    const vardon &loaded = Load(TowerOwnLines(block));
+    const std::vector<std::string> block = saveBlock();
+    EXPECT_EQ(lineValue(block, "STTS"), "0 0 0 0 3.3");
+    EXPECT_EQ(lineValue(block, "ARMPRC"), "1.000 0.123 0.000 0.000 0.000 1.000");
+    EXPECT_EQ(lineValue(block, "PRMS"), "10.000 -0.000 0");
+    const vardon &loaded = loadWith(towerOwnLines(block));
     EXPECT_DOUBLE_EQ(loaded.launch_timer, 3.3);
     EXPECT_DOUBLE_EQ(loaded.slew_proc, 1.0);
     EXPECT_DOUBLE_EQ(loaded.arms_proc, 0.123);
@@ -279,7 +279,7 @@ TEST_F(ScenarioLinesTest, PositionsKeepThreeDecimalsAndTheTimerOne)
 // Every saved line fits the host's 256-character line, so that the scenario loads again.
 TEST_F(ScenarioLinesTest, HugeValuesAndLongNamesSaveLinesThatLoadAgain)
 {
-    vardon &tower = Load({});
+    vardon &tower = loadWith({});
     tower.arm_reach = 1e300;
     tower.carriage_rate = -1e300;
     for (double vardon::*real : {&vardon::slew_proc, &vardon::arms_proc, &vardon::carriage_proc,
@@ -287,16 +287,16 @@ TEST_F(ScenarioLinesTest, HugeValuesAndLongNamesSaveLinesThatLoadAgain)
         tower.*real = -1.5e200;
     std::memset(tower.catch_target, 'n', sizeof tower.catch_target - 1);
     tower.catch_target[sizeof tower.catch_target - 1] = '\0';
-    const std::vector<std::string> block = SaveBlock();
+    const std::vector<std::string> block = saveBlock();
     for (const std::string &line : block)
         EXPECT_LE(line.size() + 2, 255u) << line; // with the host's indent
-    EXPECT_EQ(LineValue(block, "PRMS"), "1.000e+300 -1.000e+300 0");
-    EXPECT_EQ(LineValue(block, "ARMPRC"),
+    EXPECT_EQ(lineValue(block, "PRMS"), "1.000e+300 -1.000e+300 0");
+    EXPECT_EQ(lineValue(block, "ARMPRC"),
               "-1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200 -1.500e+200");
-    EXPECT_EQ(LineValue(block, "TRGT"), std::string(248, 'n'));
+    EXPECT_EQ(lineValue(block, "TRGT"), std::string(248, 'n'));
 
     // They load again; values out of their range are kept out of the fields.
-    const vardon &loaded = Load(TowerOwnLines(block));
+    const vardon &loaded = loadWith(towerOwnLines(block));
     EXPECT_EQ(loaded.arm_reach, 10);
     EXPECT_DOUBLE_EQ(loaded.carriage_rate, -1e300);
     EXPECT_EQ(loaded.cable_proc, 0);
@@ -324,8 +324,8 @@ TEST_F(ScenarioLinesTest, AFieldOutOfItsRangeIsLoggedAndKept)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         const std::string line = c.line;
-        const std::map<std::string, double> defaults = SavedFields(Load({}));
-        const std::map<std::string, double> loaded = SavedFields(Load({line}));
+        const std::map<std::string, double> defaults = savedFields(loadWith({}));
+        const std::map<std::string, double> loaded = savedFields(loadWith({line}));
         EXPECT_EQ(loaded.at(c.field), defaults.at(c.field));
         std::vector<std::string> refusals;
         for (const std::string &l : sim->logLines())
@@ -335,17 +335,17 @@ TEST_F(ScenarioLinesTest, AFieldOutOfItsRangeIsLoggedAndKept)
         const std::string named = "Tower: scenario line " + line.substr(0, line.find(' ')) + ": " +
                                   c.field + " " + c.value + " ";
         EXPECT_NE(refusals[0].find(named), std::string::npos) << refusals[0];
-        Step(0.1, 20);
-        for (const std::string &saved : TowerOwnLines(SaveBlock())) {
+        stepFor(0.1, 20);
+        for (const std::string &saved : towerOwnLines(saveBlock())) {
             EXPECT_EQ(saved.find("nan"), std::string::npos) << saved;
             EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
         }
     }
     // The tower's own lines of a flight give no such line.
-    Load({"ARMSTS 1 1 1 1", "STTS 1 0 0 0 0.0"});
-    Step(0.5, 10);
-    const std::vector<std::string> own = TowerOwnLines(SaveBlock());
-    Load(own);
+    loadWith({"ARMSTS 1 1 1 1", "STTS 1 0 0 0 0.0"});
+    stepFor(0.5, 10);
+    const std::vector<std::string> own = towerOwnLines(saveBlock());
+    loadWith(own);
     for (const std::string &l : sim->logLines())
         EXPECT_EQ(l.find("scenario line"), std::string::npos) << l;
 }

@@ -20,14 +20,14 @@ constexpr int catch_point = 1;
 class ScenarioRoundTripTest : public TowerTest
 {
 protected:
-    std::string Save(const std::string &file)
+    std::string saveTo(const std::string &file)
     {
         std::string error;
         EXPECT_TRUE(sim->saveScenario(folder.root() + "/Scenarios/" + file, &error)) << error;
         return folder.read("Scenarios/" + file);
     }
 
-    void Reload(const std::string &file)
+    void reload(const std::string &file)
     {
         sim.reset(new Sim(folder.root()));
         std::string error;
@@ -36,7 +36,7 @@ protected:
 
     // Which of the tower's child points holds the vessel (-1: none), and where the vessel
     // stands in the tower's frame.
-    int HeldOn(const std::string &child, VECTOR3 &local)
+    int heldOn(const std::string &child, VECTOR3 &local)
     {
         OBJHANDLE tower = sim->vesselByName("Tower");
         OBJHANDLE vessel = sim->vesselByName(child);
@@ -59,45 +59,45 @@ protected:
 
 TEST_F(ScenarioRoundTripTest, TowerVesselsAndAttachmentsSurviveSaveAndLoad)
 {
-    folder.WriteClass("rocket", Launcher(20000, 100000));
-    folder.WriteClass("returner", Returner(5000));
-    ShipBlock rocket = LandedShip("Rocket", "rocket");
+    folder.writeClass("rocket", launcherClass(20000, 100000));
+    folder.writeClass("returner", returnerClass(5000));
+    ShipBlock rocket = landedShip("Rocket", "rocket");
     rocket.lines.push_back("ATTACHED 0:0,Tower");
-    ShipBlock returner = LandedShip("Booster", "returner");
+    ShipBlock returner = landedShip("Booster", "returner");
     returner.lines.push_back("ATTACHED 0:1,Tower");
-    LoadScenario({LandedShip("Tower", "vardon",
+    loadScenario({landedShip("Tower", "vardon",
                              {"ARMSTS 6 0 4 2", "ARMPRC 0.620 0.000 0.350 0.000 1.000 0.000",
                               "PRMS 14.250 0.000 1", "CLAW 2 1.000 0.000 0.000", "STTS 0 1 1 1 0.0",
                               "TRGT Booster"}),
                   rocket, returner},
                  noon_mjd, "start.scn");
-    Step(0.1, 5);
+    stepFor(0.1, 5);
 
     VECTOR3 rocket_at, booster_at;
-    ASSERT_EQ(HeldOn("Rocket", rocket_at), mount_point);
-    ASSERT_EQ(HeldOn("Booster", booster_at), catch_point);
-    const std::map<std::string, double> fields = SavedFields(Tower(sim->vesselByName("Tower")));
+    ASSERT_EQ(heldOn("Rocket", rocket_at), mount_point);
+    ASSERT_EQ(heldOn("Booster", booster_at), catch_point);
+    const std::map<std::string, double> fields = savedFields(towerFor(sim->vesselByName("Tower")));
     EXPECT_EQ(fields.at("launch_status"), 1);
     EXPECT_EQ(fields.at("catch_held"), 1);
 
-    const std::string first = Save("first.scn");
-    Reload("first.scn");
-    const vardon &tower = Tower(sim->vesselByName("Tower"));
+    const std::string first = saveTo("first.scn");
+    reload("first.scn");
+    const vardon &tower = towerFor(sim->vesselByName("Tower"));
     EXPECT_STREQ(tower.catch_target, "Booster");
-    const std::map<std::string, double> loaded = SavedFields(tower);
+    const std::map<std::string, double> loaded = savedFields(tower);
     for (const auto &[name, value] : fields)
         EXPECT_NEAR(loaded.at(name), value, 0.0005) << name;
     // The attachments are the host's: they come back on the same points.
-    Step(0.1);
+    stepFor(0.1);
     VECTOR3 rocket_now, booster_now;
-    EXPECT_EQ(HeldOn("Rocket", rocket_now), mount_point);
-    EXPECT_EQ(HeldOn("Booster", booster_now), catch_point);
+    EXPECT_EQ(heldOn("Rocket", rocket_now), mount_point);
+    EXPECT_EQ(heldOn("Booster", booster_now), catch_point);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(rocket_now.data[i], rocket_at.data[i], 1e-3) << "axis " << i;
         EXPECT_NEAR(booster_now.data[i], booster_at.data[i], 1e-2) << "axis " << i;
     }
-    EXPECT_EQ(TowerOwnLines(ShipLines(Save("second.scn"), "Tower")),
-              TowerOwnLines(ShipLines(first, "Tower")));
+    EXPECT_EQ(towerOwnLines(shipLines(saveTo("second.scn"), "Tower")),
+              towerOwnLines(shipLines(first, "Tower")));
 }
 
 } // namespace

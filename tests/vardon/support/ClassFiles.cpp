@@ -15,7 +15,7 @@ const AttachmentPoint returner_point = {true, {{0, 2, 0}}, {{0, -1, 0}}, {{0, 0,
 constexpr double tank_share = 0.01;
 constexpr double lasting_isp_ms = 1e30;
 
-std::string Triple(const VECTOR3 &v)
+std::string triple(const VECTOR3 &v)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%.6g %.6g %.6g", v.x, v.y, v.z);
@@ -23,7 +23,7 @@ std::string Triple(const VECTOR3 &v)
 }
 } // namespace
 
-ClassSpec Launcher(double mass_kg, double max_main_thrust_n)
+ClassSpec launcherClass(double mass_kg, double max_main_thrust_n)
 {
     ClassSpec spec;
     spec.mass_kg = mass_kg;
@@ -35,7 +35,7 @@ ClassSpec Launcher(double mass_kg, double max_main_thrust_n)
     return spec;
 }
 
-ClassSpec Returner(double mass_kg)
+ClassSpec returnerClass(double mass_kg)
 {
     ClassSpec spec;
     spec.mass_kg = mass_kg;
@@ -44,7 +44,7 @@ ClassSpec Returner(double mass_kg)
     return spec;
 }
 
-std::string ClassText(const ClassSpec &spec)
+std::string classText(const ClassSpec &spec)
 {
     std::string text;
     char number[64];
@@ -66,8 +66,8 @@ std::string ClassText(const ClassSpec &spec)
     if (!spec.points.empty()) {
         text += "BEGIN_ATTACHMENT\n";
         for (const AttachmentPoint &p : spec.points)
-            text += std::string(p.toparent ? "P" : "C") + "  " + Triple(p.pos) + "  " +
-                    Triple(p.dir) + "  " + Triple(p.rot) + "  " + p.id + "\n";
+            text += std::string(p.toparent ? "P" : "C") + "  " + triple(p.pos) + "  " +
+                    triple(p.dir) + "  " + triple(p.rot) + "  " + p.id + "\n";
         text += "END_ATTACHMENT\n";
     }
     return text;

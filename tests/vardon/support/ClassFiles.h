@@ -30,11 +30,11 @@ struct ClassSpec {
 };
 
 // A rocket: mass, main engine and its "LP" point at its base.
-ClassSpec Launcher(double mass_kg, double max_main_thrust_n);
+ClassSpec launcherClass(double mass_kg, double max_main_thrust_n);
 // A returning vessel with its grapple point "ARM".
-ClassSpec Returner(double mass_kg);
+ClassSpec returnerClass(double mass_kg);
 
-std::string ClassText(const ClassSpec &spec);
+std::string classText(const ClassSpec &spec);
 
 } // namespace vardon_test
 

@@ -38,7 +38,7 @@ const VECTOR3 elsewhere = {{0, 1, 0}};
 constexpr double quad = 0.1;
 } // namespace
 
-VECTOR3 FixtureVertex(unsigned group)
+VECTOR3 fixtureVertex(unsigned group)
 {
     for (const KeyPoint &k : key_points)
         if (k.group == group)
@@ -46,12 +46,12 @@ VECTOR3 FixtureVertex(unsigned group)
     return elsewhere;
 }
 
-std::string FixtureMeshText()
+std::string fixtureMeshText()
 {
     std::string text = "MSHX1\nGROUPS " + std::to_string(fixture_group_count) + "\n";
     char line[128];
     for (unsigned g = 0; g < fixture_group_count; ++g) {
-        const VECTOR3 p = FixtureVertex(g);
+        const VECTOR3 p = fixtureVertex(g);
         text += "LABEL g" + std::to_string(g) + "\nMATERIAL 0\nTEXTURE 0\nGEOM 4 2\n";
         const double corners[4][2] = {{0, 0}, {quad, 0}, {quad, quad}, {0, quad}};
         for (const auto &c : corners) {

@@ -23,10 +23,10 @@ const VECTOR3 mate_hinge = {{0, 25.116, -7.387}};
 // Vertex 0 of a group (tower frame, m): the knee of the claw links (groups 24 to 27), the rod
 // end of the drive cylinder (10), the QDA's anchor of the rod end (28), elsewhere a point on
 // the part away from its hinge.
-VECTOR3 FixtureVertex(unsigned group);
+VECTOR3 fixtureVertex(unsigned group);
 
 // The mesh file text.
-std::string FixtureMeshText();
+std::string fixtureMeshText();
 
 } // namespace vardon_test
 

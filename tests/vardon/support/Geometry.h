@@ -10,19 +10,19 @@ namespace geometry
 {
 constexpr double pi = 3.14159265358979323846;
 
-inline VECTOR3 Plus(const VECTOR3 &a, const VECTOR3 &b)
+inline VECTOR3 plus(const VECTOR3 &a, const VECTOR3 &b)
 {
     return _V(a.x + b.x, a.y + b.y, a.z + b.z);
 }
 
-inline double Distance(const VECTOR3 &a, const VECTOR3 &b)
+inline double distanceBetween(const VECTOR3 &a, const VECTOR3 &b)
 {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
                      (a.z - b.z) * (a.z - b.z));
 }
 
 // p turned by deg about the vertical through c; a positive angle takes +z toward +x.
-inline VECTOR3 AboutVertical(const VECTOR3 &p, const VECTOR3 &c, double deg)
+inline VECTOR3 aboutVertical(const VECTOR3 &p, const VECTOR3 &c, double deg)
 {
     const double a = deg * pi / 180, x = p.x - c.x, z = p.z - c.z;
     return _V(c.x + std::cos(a) * x + std::sin(a) * z, p.y,
@@ -30,7 +30,7 @@ inline VECTOR3 AboutVertical(const VECTOR3 &p, const VECTOR3 &c, double deg)
 }
 
 // p turned by deg about the line through c along +x; a positive angle takes +y toward +z.
-inline VECTOR3 AboutLateral(const VECTOR3 &p, const VECTOR3 &c, double deg)
+inline VECTOR3 aboutLateral(const VECTOR3 &p, const VECTOR3 &c, double deg)
 {
     const double a = deg * pi / 180, y = p.y - c.y, z = p.z - c.z;
     return _V(p.x, c.y + std::cos(a) * y - std::sin(a) * z,

@@ -24,7 +24,7 @@ constexpr double lander_propellant_kg = 0.1 * craft_mass_kg;
 constexpr double steer_gain_per_s = 5;
 } // namespace
 
-VECTOR3 FromPivot(double bearing_deg, double reach_m, double y_m)
+VECTOR3 fromPivot(double bearing_deg, double reach_m, double y_m)
 {
     const double b = bearing_deg * rad_per_deg;
     return _V(pivot_x_m + reach_m * std::sin(b), y_m, pivot_z_m + reach_m * std::cos(b));
@@ -35,17 +35,17 @@ void OperationsTest::SetUp()
     sim->setMJD(noon_mjd);
     standin::VesselStart start;
     start.altitude_m = 0;
-    tower_h = CreateTower("Tower", start);
+    tower_h = createTower("Tower", start);
     ASSERT_NE(tower_h, nullptr);
     sim->setFocus(tower_h);
 }
 
-standin::VesselStart OperationsTest::At(const VECTOR3 &p) const
+standin::VesselStart OperationsTest::startAt(const VECTOR3 &p) const
 {
     // The tower stands at longitude and latitude 0 facing north: its x is east, y up, z north.
     // It stands on its touchdown points, so its origin is that high above the ground.
     VECTOR3 r;
-    Iface(tower_h).GetRelativePos(sim->planet(), r);
+    iface(tower_h).GetRelativePos(sim->planet(), r);
     standin::VesselInfo info;
     EXPECT_TRUE(standin::vesselInfo(*sim, tower_h, info));
     double lowest = 0;
@@ -63,17 +63,17 @@ standin::VesselStart OperationsTest::At(const VECTOR3 &p) const
     return s;
 }
 
-VECTOR3 OperationsTest::InTower(OBJHANDLE v, const VECTOR3 &local) const
+VECTOR3 OperationsTest::inTower(OBJHANDLE v, const VECTOR3 &local) const
 {
     VECTOR3 global, out;
-    Iface(v).Local2Global(local, global);
-    Iface(tower_h).Global2Local(global, out);
+    iface(v).Local2Global(local, global);
+    iface(tower_h).Global2Local(global, out);
     return out;
 }
 
-ATTACHMENTHANDLE OperationsTest::ParentPoint(OBJHANDLE v, const std::string &id) const
+ATTACHMENTHANDLE OperationsTest::parentPoint(OBJHANDLE v, const std::string &id) const
 {
-    const VESSEL &ves = Iface(v);
+    const VESSEL &ves = iface(v);
     for (DWORD i = 0; i < ves.AttachmentCount(true); ++i) {
         ATTACHMENTHANDLE h = ves.GetAttachmentHandle(true, i);
         if (id == ves.GetAttachmentId(h))
@@ -82,68 +82,68 @@ ATTACHMENTHANDLE OperationsTest::ParentPoint(OBJHANDLE v, const std::string &id)
     return nullptr;
 }
 
-VECTOR3 OperationsTest::PointInTower(OBJHANDLE v, const std::string &id) const
+VECTOR3 OperationsTest::pointInTower(OBJHANDLE v, const std::string &id) const
 {
     VECTOR3 pos, dir, rot;
-    Iface(v).GetAttachmentParams(ParentPoint(v, id), pos, dir, rot);
-    return InTower(v, pos);
+    iface(v).GetAttachmentParams(parentPoint(v, id), pos, dir, rot);
+    return inTower(v, pos);
 }
 
-OBJHANDLE OperationsTest::HoverAt(const std::string &name, const VECTOR3 &p,
+OBJHANDLE OperationsTest::hoverAt(const std::string &name, const VECTOR3 &p,
                                   const std::string &grapple_id)
 {
-    ClassSpec spec = Returner(craft_mass_kg);
+    ClassSpec spec = returnerClass(craft_mass_kg);
     spec.points[0].id = grapple_id;
     const VECTOR3 origin =
         _V(p.x - spec.points[0].pos.x, p.y - spec.points[0].pos.y, p.z - spec.points[0].pos.z);
-    return CreateVessel(name, "Hover" + std::to_string(++class_count), spec, At(origin));
+    return createVessel(name, "Hover" + std::to_string(++class_count), spec, startAt(origin));
 }
 
-OBJHANDLE OperationsTest::DropLander(const std::string &name, const VECTOR3 &p, double sink_mps)
+OBJHANDLE OperationsTest::dropLander(const std::string &name, const VECTOR3 &p, double sink_mps)
 {
-    OBJHANDLE l = HangLander(name, p);
-    VESSEL &cv = Iface(Iface(l).GetAttachmentStatus(ParentPoint(l, "HANG")));
+    OBJHANDLE l = hangLander(name, p);
+    VESSEL &cv = iface(iface(l).GetAttachmentStatus(parentPoint(l, "HANG")));
     EXPECT_TRUE(cv.DetachChild(cv.GetAttachmentHandle(false, 0), sink_mps));
     return l;
 }
 
-OBJHANDLE OperationsTest::HangLander(const std::string &name, const VECTOR3 &p)
+OBJHANDLE OperationsTest::hangLander(const std::string &name, const VECTOR3 &p)
 {
     ClassSpec crane;
     crane.points.push_back(crane_hook);
     const std::string crane_name = "Crane" + std::to_string(++class_count);
-    OBJHANDLE c =
-        CreateVessel(crane_name, "Crane", crane, At(_V(p.x, p.y + grapple_below_origin_m, p.z)));
+    OBJHANDLE c = createVessel(crane_name, "Crane", crane,
+                               startAt(_V(p.x, p.y + grapple_below_origin_m, p.z)));
     ClassSpec lander;
     lander.mass_kg = craft_mass_kg;
     lander.max_main_thrust_n = lander_thrust_n;
     lander.propellant_kg = lander_propellant_kg;
     lander.points = {lander_hang, lander_grapple};
-    OBJHANDLE l = CreateVessel(name, "Lander", lander, At(_V(p.x, p.y, p.z)));
-    VESSEL &cv = Iface(c);
+    OBJHANDLE l = createVessel(name, "Lander", lander, startAt(_V(p.x, p.y, p.z)));
+    VESSEL &cv = iface(c);
     ATTACHMENTHANDLE hook = cv.GetAttachmentHandle(false, 0);
-    EXPECT_TRUE(cv.AttachChild(l, hook, ParentPoint(l, "HANG")));
+    EXPECT_TRUE(cv.AttachChild(l, hook, parentPoint(l, "HANG")));
     // The child takes its place at the parent's next update; the host's step moves nothing
     // that the tower would notice before the drop.
     sim->step(1e-3);
     return l;
 }
 
-double OperationsTest::SinkRate(OBJHANDLE v) const
+double OperationsTest::sinkRate(OBJHANDLE v) const
 {
     VECTOR3 air = _V(0, 0, 0);
-    Iface(v).GetAirspeedVector(FRAME_HORIZON, air);
+    iface(v).GetAirspeedVector(FRAME_HORIZON, air);
     return -air.y;
 }
 
-void OperationsTest::Steer(OBJHANDLE lander, double sink_mps)
+void OperationsTest::steer(OBJHANDLE lander, double sink_mps)
 {
     const double g = tower().local_gravity;
-    const double accel_up = g + steer_gain_per_s * (SinkRate(lander) - sink_mps);
+    const double accel_up = g + steer_gain_per_s * (sinkRate(lander) - sink_mps);
     sim->setThrottle(lander, std::clamp(craft_mass_kg * accel_up / lander_thrust_n, 0.0, 1.0));
 }
 
-bool OperationsTest::AttachByBox(const std::string &typed)
+bool OperationsTest::attachByBox(const std::string &typed)
 {
     standin::tapKey(*sim, OAPI_KEY_N);
     const standin::InputBoxInfo box = standin::inputBox(*sim);
@@ -155,30 +155,30 @@ bool OperationsTest::AttachByBox(const std::string &typed)
     return attached;
 }
 
-OBJHANDLE OperationsTest::MountLauncher(const std::string &name, const ClassSpec &spec,
+OBJHANDLE OperationsTest::mountLauncher(const std::string &name, const ClassSpec &spec,
                                         const std::string &cls)
 {
-    OBJHANDLE h = CreateVessel(name, cls, spec, At(_V(60, 0, 60)));
-    EXPECT_TRUE(AttachByBox(name));
-    EXPECT_EQ(MountedVessel(), h);
+    OBJHANDLE h = createVessel(name, cls, spec, startAt(_V(60, 0, 60)));
+    EXPECT_TRUE(attachByBox(name));
+    EXPECT_EQ(mountedVessel(), h);
     return h;
 }
 
-OBJHANDLE OperationsTest::MountedVessel() const
+OBJHANDLE OperationsTest::mountedVessel() const
 {
-    return Iface(tower_h).GetAttachmentStatus(tower().mount_attach);
+    return iface(tower_h).GetAttachmentStatus(tower().mount_attach);
 }
 
-OBJHANDLE OperationsTest::CatchPointVessel() const
+OBJHANDLE OperationsTest::catchPointVessel() const
 {
-    return Iface(tower_h).GetAttachmentStatus(tower().catch_attach);
+    return iface(tower_h).GetAttachmentStatus(tower().catch_attach);
 }
 
-void OperationsTest::LowerCarriage(double seconds)
+void OperationsTest::lowerCarriage(double seconds)
 {
     standin::tapKey(*sim, OAPI_KEY_1);
     const double dt = 0.1;
-    Step(dt, static_cast<int>(std::lround(seconds / dt)));
+    stepFor(dt, static_cast<int>(std::lround(seconds / dt)));
     standin::tapKey(*sim, OAPI_KEY_1);
 }
 

@@ -37,53 +37,53 @@ constexpr double craft_mass_kg = 1000;
 
 // A point at horizontal distance reach_m and bearing bearing_deg (from +z toward +x) from
 // the arm pivot, at height y_m.
-VECTOR3 FromPivot(double bearing_deg, double reach_m, double y_m);
+VECTOR3 fromPivot(double bearing_deg, double reach_m, double y_m);
 
-using geometry::Distance;
+using geometry::distanceBetween;
 
 class OperationsTest : public TowerTest
 {
 protected:
     void SetUp() override;
 
-    vardon &tower() const { return Tower(tower_h); }
-    VESSEL &Iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
+    vardon &tower() const { return towerFor(tower_h); }
+    VESSEL &iface(OBJHANDLE h) const { return *sim->vesselInterface(h); }
 
     // A landed start that stands the vessel's frame origin at p in tower coordinates, its
     // axes those of the tower.
-    standin::VesselStart At(const VECTOR3 &p) const;
+    standin::VesselStart startAt(const VECTOR3 &p) const;
     // Where a point of a vessel's frame stands in tower coordinates.
-    VECTOR3 InTower(OBJHANDLE v, const VECTOR3 &local) const;
+    VECTOR3 inTower(OBJHANDLE v, const VECTOR3 &local) const;
     // The vessel's first point to a parent with this ID, in tower coordinates.
-    VECTOR3 PointInTower(OBJHANDLE v, const std::string &id) const;
-    ATTACHMENTHANDLE ParentPoint(OBJHANDLE v, const std::string &id) const;
+    VECTOR3 pointInTower(OBJHANDLE v, const std::string &id) const;
+    ATTACHMENTHANDLE parentPoint(OBJHANDLE v, const std::string &id) const;
 
     // A vessel hanging still in the air with its grapple point (ID grapple_id) at p.
-    OBJHANDLE HoverAt(const std::string &name, const VECTOR3 &p,
+    OBJHANDLE hoverAt(const std::string &name, const VECTOR3 &p,
                       const std::string &grapple_id = "ARM");
     // A lander let go from a crane with its grapple point at p, sinking at sink_mps
     // (negative: climbing). Its main engine points up; Steer keeps its speed.
-    OBJHANDLE DropLander(const std::string &name, const VECTOR3 &p, double sink_mps);
+    OBJHANDLE dropLander(const std::string &name, const VECTOR3 &p, double sink_mps);
     // The same lander still hanging on its crane's hook.
-    OBJHANDLE HangLander(const std::string &name, const VECTOR3 &p);
+    OBJHANDLE hangLander(const std::string &name, const VECTOR3 &p);
     // The lander's autopilot, run before each step: holds the sink rate with the engine.
-    void Steer(OBJHANDLE lander, double sink_mps);
-    double SinkRate(OBJHANDLE v) const;
+    void steer(OBJHANDLE lander, double sink_mps);
+    double sinkRate(OBJHANDLE v) const;
 
     // The mount's launcher by the pilot's way: key N, then the name in the box.
-    bool AttachByBox(const std::string &typed);
+    bool attachByBox(const std::string &typed);
     // A launcher of this spec, written as class cls, made beside the tower and put on the
     // mount by the box.
-    OBJHANDLE MountLauncher(const std::string &name = "Rocket",
-                            const ClassSpec &spec = Launcher(craft_mass_kg, 0),
+    OBJHANDLE mountLauncher(const std::string &name = "Rocket",
+                            const ClassSpec &spec = launcherClass(craft_mass_kg, 0),
                             const std::string &cls = "Rocket");
-    OBJHANDLE MountedVessel() const;
-    OBJHANDLE CatchPointVessel() const;
+    OBJHANDLE mountedVessel() const;
+    OBJHANDLE catchPointVessel() const;
 
     // Lowers the carriage with key 1 for the given time, then pauses it.
-    void LowerCarriage(double seconds);
+    void lowerCarriage(double seconds);
     // Key B.
-    void PressCatch() { standin::tapKey(*sim, OAPI_KEY_B); }
+    void pressCatch() { standin::tapKey(*sim, OAPI_KEY_B); }
 
     OBJHANDLE tower_h = nullptr;
     // Numbers the classes and cranes made for a test.

@@ -5,7 +5,7 @@
 namespace vardon_test
 {
 
-ShipBlock LandedShip(const std::string &name, const std::string &cls,
+ShipBlock landedShip(const std::string &name, const std::string &cls,
                      const std::vector<std::string> &own_lines, double longitude_deg,
                      double latitude_deg)
 {
@@ -16,7 +16,7 @@ ShipBlock LandedShip(const std::string &name, const std::string &cls,
     return ship;
 }
 
-std::string ScenarioText(const std::vector<ShipBlock> &ships, double mjd, const std::string &focus)
+std::string scenarioText(const std::vector<ShipBlock> &ships, double mjd, const std::string &focus)
 {
     char date[64];
     std::snprintf(date, sizeof date, "  Date MJD %.6f\n", mjd);

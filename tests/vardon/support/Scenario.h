@@ -18,12 +18,12 @@ constexpr double noon_mjd = 51544.5;
 
 // A vessel standing on the planet at longitude and latitude 0 (degrees), facing north, with
 // its own lines after the host's.
-ShipBlock LandedShip(const std::string &name, const std::string &cls,
+ShipBlock landedShip(const std::string &name, const std::string &cls,
                      const std::vector<std::string> &own_lines = {}, double longitude_deg = 0,
                      double latitude_deg = 0);
 
 // A whole scenario; the focus goes to the first ship unless focus names another.
-std::string ScenarioText(const std::vector<ShipBlock> &ships, double mjd = noon_mjd,
+std::string scenarioText(const std::vector<ShipBlock> &ships, double mjd = noon_mjd,
                          const std::string &focus = "");
 
 } // namespace vardon_test

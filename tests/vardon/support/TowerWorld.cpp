@@ -13,7 +13,7 @@ namespace
 {
 const char module_file[] = "vardon" VARDON_MODULE_SUFFIX;
 
-void PlaceModule(const fs::path &modules)
+void placeModule(const fs::path &modules)
 {
     const fs::path built = fs::path(VARDON_BUILT_SIM_ROOT) / "Modules" / module_file;
 #ifdef _WIN32
@@ -29,23 +29,23 @@ SimFolder::SimFolder() : TestFolder("vardon-")
     const fs::path root(this->root());
     for (const char *sub : {"Modules", "Config/Vessels", "Meshes/quellin", "Scenarios"})
         fs::create_directories(root / sub);
-    PlaceModule(root / "Modules");
+    placeModule(root / "Modules");
     fs::copy_file(fs::path(VARDON_ADDON_DIR) / "Config" / "Vessels" / "vardon.cfg",
                   root / "Config" / "Vessels" / "vardon.cfg");
-    write("Meshes/quellin/vardon.msh", FixtureMeshText());
+    write("Meshes/quellin/vardon.msh", fixtureMeshText());
 }
 
-void SimFolder::WriteClass(const std::string &name, const ClassSpec &spec) const
+void SimFolder::writeClass(const std::string &name, const ClassSpec &spec) const
 {
-    WriteClassText(name, ClassText(spec));
+    writeClassText(name, classText(spec));
 }
 
-void SimFolder::WriteClassText(const std::string &name, const std::string &text) const
+void SimFolder::writeClassText(const std::string &name, const std::string &text) const
 {
     write("Config/Vessels/" + name + ".cfg", text);
 }
 
-vardon *TowerOf(const standin::Sim &sim, OBJHANDLE h)
+vardon *towerOf(const standin::Sim &sim, OBJHANDLE h)
 {
     if (sim.vesselClass(h) != "vardon")
         return nullptr;
@@ -60,63 +60,63 @@ TowerTest::~TowerTest()
     sim.reset();
 }
 
-OBJHANDLE TowerTest::CreateTower(const std::string &name, const standin::VesselStart &start)
+OBJHANDLE TowerTest::createTower(const std::string &name, const standin::VesselStart &start)
 {
     std::string error;
     OBJHANDLE h = sim->createVessel(name, "vardon", start, &error);
     EXPECT_NE(h, nullptr) << error;
-    EXPECT_NE(TowerOf(*sim, h), nullptr) << "not a tower: " << name;
+    EXPECT_NE(towerOf(*sim, h), nullptr) << "not a tower: " << name;
     return h;
 }
 
-OBJHANDLE TowerTest::CreateVessel(const std::string &name, const std::string &cls,
+OBJHANDLE TowerTest::createVessel(const std::string &name, const std::string &cls,
                                   const ClassSpec &spec, const standin::VesselStart &start)
 {
-    folder.WriteClass(cls, spec);
+    folder.writeClass(cls, spec);
     std::string error;
     OBJHANDLE h = sim->createVessel(name, cls, start, &error);
     EXPECT_NE(h, nullptr) << error;
     return h;
 }
 
-void TowerTest::LoadScenario(const std::vector<ShipBlock> &ships, double mjd,
+void TowerTest::loadScenario(const std::vector<ShipBlock> &ships, double mjd,
                              const std::string &file)
 {
-    const std::string path = folder.write("Scenarios/" + file, ScenarioText(ships, mjd));
+    const std::string path = folder.write("Scenarios/" + file, scenarioText(ships, mjd));
     std::string error;
     ASSERT_TRUE(sim->loadScenario(path, &error)) << error;
 }
 
-OBJHANDLE TowerTest::LoadTower(const std::vector<std::string> &own_lines)
+OBJHANDLE TowerTest::loadTower(const std::vector<std::string> &own_lines)
 {
-    LoadScenario({LandedShip("Tower", "vardon", own_lines)});
+    loadScenario({landedShip("Tower", "vardon", own_lines)});
     OBJHANDLE h = sim->vesselByName("Tower");
-    EXPECT_NE(TowerOf(*sim, h), nullptr);
+    EXPECT_NE(towerOf(*sim, h), nullptr);
     return h;
 }
 
-vardon &TowerTest::Tower(OBJHANDLE h) const
+vardon &TowerTest::towerFor(OBJHANDLE h) const
 {
-    vardon *t = TowerOf(*sim, h);
+    vardon *t = towerOf(*sim, h);
     if (!t)
         throw std::runtime_error("not a tower");
     return *t;
 }
 
-void TowerTest::NewWorld()
+void TowerTest::newWorld()
 {
     // One world at a time: the old one goes first.
     sim.reset();
     sim.reset(new standin::Sim(folder.root()));
 }
 
-void TowerTest::Step(double dt, int count)
+void TowerTest::stepFor(double dt, int count)
 {
     for (int i = 0; i < count; ++i)
         sim->step(dt);
 }
 
-double TowerTest::Shown(OBJHANDLE h, UINT anim) const
+double TowerTest::shownState(OBJHANDLE h, UINT anim) const
 {
     double state = -1;
     EXPECT_TRUE(standin::animationState(*sim, h, anim, state)) << "animation " << anim;

@@ -27,13 +27,13 @@ public:
     SimFolder();
 
     // Writes Config/Vessels/<name>.cfg.
-    void WriteClass(const std::string &name, const ClassSpec &spec) const;
-    void WriteClassText(const std::string &name, const std::string &text) const;
+    void writeClass(const std::string &name, const ClassSpec &spec) const;
+    void writeClassText(const std::string &name, const std::string &text) const;
 };
 
 // The tower object behind a vessel handle, for reading its state record; null when the
 // vessel is not a tower.
-vardon *TowerOf(const standin::Sim &sim, OBJHANDLE h);
+vardon *towerOf(const standin::Sim &sim, OBJHANDLE h);
 
 // A folder and a world in it. Tests drive the tower through the world: steps, keys, boxes,
 // scenarios.
@@ -44,25 +44,25 @@ protected:
     ~TowerTest() override;
 
     // A landed tower; fails the test when the class cannot be made.
-    OBJHANDLE CreateTower(const std::string &name = "Tower",
+    OBJHANDLE createTower(const std::string &name = "Tower",
                           const standin::VesselStart &start = standin::VesselStart());
     // A vessel of a cfg-only class written for it under the class name.
-    OBJHANDLE CreateVessel(const std::string &name, const std::string &cls, const ClassSpec &spec,
+    OBJHANDLE createVessel(const std::string &name, const std::string &cls, const ClassSpec &spec,
                            const standin::VesselStart &start);
     // Loads a scenario of these ships (written to Scenarios/<file>); fails the test when it
     // cannot be loaded.
-    void LoadScenario(const std::vector<ShipBlock> &ships, double mjd = noon_mjd,
+    void loadScenario(const std::vector<ShipBlock> &ships, double mjd = noon_mjd,
                       const std::string &file = "test.scn");
     // A scenario of one tower named "Tower" with these lines of its own; returns the tower.
-    OBJHANDLE LoadTower(const std::vector<std::string> &own_lines = {});
-    vardon &Tower(OBJHANDLE h) const;
+    OBJHANDLE loadTower(const std::vector<std::string> &own_lines = {});
+    vardon &towerFor(OBJHANDLE h) const;
     // Replaces the world by a fresh one in the same folder (for tables of cases).
-    void NewWorld();
+    void newWorld();
     // Steps of dt seconds.
-    void Step(double dt, int count = 1);
+    void stepFor(double dt, int count = 1);
     // The state the host shows for one of a vessel's animations; fails the test when it has
     // no such animation.
-    double Shown(OBJHANDLE h, UINT anim) const;
+    double shownState(OBJHANDLE h, UINT anim) const;
 
     SimFolder folder;
     std::unique_ptr<standin::Sim> sim;

@@ -34,7 +34,7 @@ TEST_F(ClientLookup, ClientOnTheSearchPathButNotLoadedIsNotFound)
     ASSERT_EQ(GetModuleHandleA(CLIENT_FILE), nullptr);
 
     // ...but the tower's look-up leaves it where it is and goes on without a client.
-    CreateTower();
+    createTower();
     EXPECT_EQ(GetModuleHandleA(CLIENT_FILE), nullptr);
     sim.reset();
     EXPECT_NE(folder.read("Orbiter.log").find(NO_CLIENT_NOTICE), std::string::npos);

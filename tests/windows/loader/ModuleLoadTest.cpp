@@ -13,7 +13,7 @@ using namespace vardon_test;
 
 const char MODULE_FILE[] = "vardon.dll";
 
-std::string FileOf(HMODULE module)
+std::string fileOf(HMODULE module)
 {
     char path[MAX_PATH] = "";
     DWORD n = GetModuleFileNameA(module, path, sizeof path);
@@ -27,16 +27,16 @@ class ModuleLoad : public TowerTest
 TEST_F(ModuleLoad, OneLibraryFromTheSimulatorFolderServesEveryTowerUntilTheWorldGoes)
 {
     ASSERT_EQ(GetModuleHandleA(MODULE_FILE), nullptr);
-    OBJHANDLE first = CreateTower("First");
+    OBJHANDLE first = createTower("First");
     HMODULE module = GetModuleHandleA(MODULE_FILE);
     ASSERT_NE(module, nullptr);
-    EXPECT_TRUE(std::filesystem::equivalent(FileOf(module), std::filesystem::path(folder.root()) /
+    EXPECT_TRUE(std::filesystem::equivalent(fileOf(module), std::filesystem::path(folder.root()) /
                                                                 "Modules" / MODULE_FILE));
 
-    OBJHANDLE second = CreateTower("Second", standin::VesselStart{true, 0.02, 0, 0, 0});
+    OBJHANDLE second = createTower("Second", standin::VesselStart{true, 0.02, 0, 0, 0});
     EXPECT_EQ(GetModuleHandleA(MODULE_FILE), module);
     ASSERT_TRUE(oapiDeleteVessel(first));
-    Step(0.1);
+    stepFor(0.1);
     EXPECT_FALSE(sim->isVessel(first));
     EXPECT_TRUE(sim->isVessel(second));
     EXPECT_EQ(GetModuleHandleA(MODULE_FILE), module);

@@ -10,10 +10,10 @@
 namespace
 {
 // Gives the block to a new tower and writes what it saves; the block is emptied.
-void SaveBlock(const TowerModule &module, TestScenario &block, FILE *out, int &blocks)
+void saveBlock(const TowerModule &module, TestScenario &block, FILE *out, int &blocks)
 {
     static Vessel record;
-    ResetVessel(record, "Tower");
+    resetVessel(record, "Tower");
     VESSEL *v = module.init(&record, 1);
     VESSEL3 *tower = static_cast<VESSEL3 *>(v);
     tower->clbkSetClassCaps(nullptr);
@@ -21,7 +21,7 @@ void SaveBlock(const TowerModule &module, TestScenario &block, FILE *out, int &b
     tower->clbkLoadStateEx(&block, nullptr);
     tower->clbkPostCreation();
     static TestScenario saved;
-    Save(tower, saved);
+    saveTower(tower, saved);
     if (blocks++ > 0)
         fputs("\n", out);
     for (int i = 0; i < saved.lines.count; ++i) {
@@ -36,8 +36,8 @@ void SaveBlock(const TowerModule &module, TestScenario &block, FILE *out, int &b
 int main()
 {
     memset(&simulator, 0, sizeof simulator);
-    ResetVessel(simulator.ground, "Earth");
-    const TowerModule module = LoadTowerModule();
+    resetVessel(simulator.ground, "Earth");
+    const TowerModule module = loadTowerModule();
     if (!module.dll || !module.init || !module.exit) {
         printf("FAIL Modules\\vardon.dll did not load: error %lu\n", GetLastError());
         return 1;
@@ -54,11 +54,11 @@ int main()
     while (fgets(line, sizeof line, in)) {
         line[strcspn(line, "\r\n")] = '\0';
         if (line[0])
-            block.lines.Add(line);
+            block.lines.add(line);
         else
-            SaveBlock(module, block, out, blocks);
+            saveBlock(module, block, out, blocks);
     }
-    SaveBlock(module, block, out, blocks);
+    saveBlock(module, block, out, blocks);
     fclose(in);
     fclose(out);
     printf("saved %d block(s)\n", blocks);

@@ -25,64 +25,64 @@ const char exit_hooks[] = "VARDON_TEST_EXIT_HOOKS";
 #ifdef _WIN32
 using Library = HMODULE;
 
-Library Load(const char *file)
+Library loadLibrary(const char *file)
 {
     return LoadLibraryA(file);
 }
 
-bool Unload(Library lib)
+bool unloadLibrary(Library lib)
 {
     return FreeLibrary(lib);
 }
 
-std::string LoadError()
+std::string loadError()
 {
     return "error " + std::to_string(GetLastError());
 }
 
 // The hooks write the process environment of the loader, not the C runtime's copy.
-std::string Variable(const char *name)
+std::string variableValue(const char *name)
 {
     char value[256] = "";
     DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
     return n < sizeof value ? std::string(value, n) : std::string();
 }
 
-void ClearVariable(const char *name)
+void clearVariable(const char *name)
 {
     SetEnvironmentVariableA(name, nullptr);
 }
 #else
 using Library = void *;
 
-Library Load(const char *file)
+Library loadLibrary(const char *file)
 {
     return dlopen(file, RTLD_NOW | RTLD_LOCAL);
 }
 
-bool Unload(Library lib)
+bool unloadLibrary(Library lib)
 {
     return dlclose(lib) == 0;
 }
 
-std::string LoadError()
+std::string loadError()
 {
     return dlerror();
 }
 
-std::string Variable(const char *name)
+std::string variableValue(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? value : "";
 }
 
-void ClearVariable(const char *name)
+void clearVariable(const char *name)
 {
     unsetenv(name);
 }
 #endif
 
-std::string HookCall(const char *hook, Library module)
+std::string hookCall(const char *hook, Library module)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%s %p", hook, static_cast<void *>(module));
@@ -119,8 +119,8 @@ protected:
     {
         folder_ = std::make_unique<test_support::TestFolder>("vardon-entry-");
         sim_ = std::make_unique<standin::Sim>(folder_->root());
-        ClearVariable(init_hooks);
-        ClearVariable(exit_hooks);
+        clearVariable(init_hooks);
+        clearVariable(exit_hooks);
     }
     void TearDown() override
     {
@@ -134,15 +134,15 @@ protected:
 
 TEST_P(ExitHook, RunsOnUnloadWithTheLibrarysHandle)
 {
-    Library lib = Load(GetParam().library);
-    ASSERT_NE(lib, nullptr) << GetParam().library << ": " << LoadError();
+    Library lib = loadLibrary(GetParam().library);
+    ASSERT_NE(lib, nullptr) << GetParam().library << ": " << loadError();
     // Loading handed the library to the host, whose InitLib found the library's InitModule.
-    EXPECT_EQ(Variable(init_hooks), HookCall("InitModule", lib));
-    EXPECT_EQ(Variable(exit_hooks), "");
+    EXPECT_EQ(variableValue(init_hooks), hookCall("InitModule", lib));
+    EXPECT_EQ(variableValue(exit_hooks), "");
 
-    ASSERT_TRUE(Unload(lib));
-    const std::string expected = GetParam().exit_hook[0] ? HookCall(GetParam().exit_hook, lib) : "";
-    EXPECT_EQ(Variable(exit_hooks), expected);
+    ASSERT_TRUE(unloadLibrary(lib));
+    const std::string expected = GetParam().exit_hook[0] ? hookCall(GetParam().exit_hook, lib) : "";
+    EXPECT_EQ(variableValue(exit_hooks), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loader, ExitHook, ::testing::ValuesIn(hook_cases),

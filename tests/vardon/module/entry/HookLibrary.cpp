@@ -10,7 +10,7 @@
 namespace
 {
 // The process environment of the loader (on Windows not the C runtime's copy of it).
-std::string Variable(const char *name)
+std::string variableValue(const char *name)
 {
 #ifdef _WIN32
     char value[128] = "";
@@ -22,7 +22,7 @@ std::string Variable(const char *name)
 #endif
 }
 
-void SetVariable(const char *name, const std::string &value)
+void setVariable(const char *name, const std::string &value)
 {
 #ifdef _WIN32
     SetEnvironmentVariableA(name, value.c_str());
@@ -31,33 +31,33 @@ void SetVariable(const char *name, const std::string &value)
 #endif
 }
 
-void Record(const char *variable, const char *hook, HINSTANCE module)
+void recordHook(const char *variable, const char *hook, HINSTANCE module)
 {
-    std::string value = Variable(variable);
+    std::string value = variableValue(variable);
     char entry[64];
     std::snprintf(entry, sizeof entry, "%s%s %p", value.empty() ? "" : ";", hook,
                   static_cast<void *>(module));
-    SetVariable(variable, value + entry);
+    setVariable(variable, value + entry);
 }
 } // namespace
 
 #ifdef HOOK_INIT_MODULE
 DLLCLBK void InitModule(HINSTANCE module)
 {
-    Record("VARDON_TEST_INIT_HOOKS", "InitModule", module);
+    recordHook("VARDON_TEST_INIT_HOOKS", "InitModule", module);
 }
 #endif
 
 #ifdef HOOK_EXIT_MODULE
 DLLCLBK void ExitModule(HINSTANCE module)
 {
-    Record("VARDON_TEST_EXIT_HOOKS", "ExitModule", module);
+    recordHook("VARDON_TEST_EXIT_HOOKS", "ExitModule", module);
 }
 #endif
 
 #ifdef HOOK_OPC_DLL_EXIT
 DLLCLBK void opcDLLExit(HINSTANCE module)
 {
-    Record("VARDON_TEST_EXIT_HOOKS", "opcDLLExit", module);
+    recordHook("VARDON_TEST_EXIT_HOOKS", "opcDLLExit", module);
 }
 #endif

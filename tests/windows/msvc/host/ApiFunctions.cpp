@@ -10,13 +10,13 @@ OAPIFUNC int Date2Int(char *date);
 
 TestSimulator simulator;
 
-void TextLog::Add(const char *a, const char *b)
+void TextLog::add(const char *a, const char *b)
 {
     if (count < test_max_lines)
         snprintf(line[count++], test_text_size, "%s%s", a ? a : "(null)", b ? b : "(null)");
 }
 
-const char *TextLog::Find(const char *text) const
+const char *TextLog::find(const char *text) const
 {
     for (int i = 0; i < count; ++i)
         if (strstr(line[i], text))
@@ -80,20 +80,20 @@ SURFHANDLE oapiRegisterParticleTexture(char *)
 void oapiOpenInputBox(char *title, bool (*callback)(void *, char *, void *), char *, int,
                       void *data)
 {
-    simulator.input_boxes.Add(title);
+    simulator.input_boxes.add(title);
     simulator.box_callback = callback;
     simulator.box_data = data;
 }
 void oapiWriteLog(char *line)
 {
-    simulator.log.Add(line);
+    simulator.log.add(line);
 }
 void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string)
 {
     TestScenario &file = *static_cast<TestScenario *>(scn);
     char line[test_text_size];
     snprintf(line, sizeof line, "%s %s", item ? item : "", string ? string : "");
-    file.lines.Add(line);
+    file.lines.add(line);
 }
 bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line)
 {

@@ -13,9 +13,9 @@ const int test_max_lines = 64;
 struct TextLog {
     char line[test_max_lines][test_text_size];
     int count;
-    void Add(const char *a, const char *b = "");
+    void add(const char *a, const char *b = "");
     // The first line that holds this text, or null.
-    const char *Find(const char *text) const;
+    const char *find(const char *text) const;
 };
 
 // A scenario file: the lines the DLL writes, or the lines it is given to read.

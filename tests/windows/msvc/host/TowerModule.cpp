@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-TowerModule LoadTowerModule()
+TowerModule loadTowerModule()
 {
     TowerModule m = {};
     m.dll = LoadLibraryA("Modules\\vardon.dll");
@@ -15,13 +15,13 @@ TowerModule LoadTowerModule()
     return m;
 }
 
-void ResetVessel(Vessel &v, const char *name)
+void resetVessel(Vessel &v, const char *name)
 {
     memset(&v, 0, sizeof v);
     v.name = name;
 }
 
-void Save(VESSEL2 *tower, TestScenario &file)
+void saveTower(VESSEL2 *tower, TestScenario &file)
 {
     memset(&file, 0, sizeof file);
     tower->clbkSaveState(&file);

@@ -20,12 +20,12 @@ struct TowerModule {
 
 // Loads Modules\vardon.dll from the working folder and finds its exports; the DLL is null
 // when it did not load.
-TowerModule LoadTowerModule();
+TowerModule loadTowerModule();
 
 // A simulator record of this name and nothing else.
-void ResetVessel(Vessel &v, const char *name);
+void resetVessel(Vessel &v, const char *name);
 
 // The tower's own lines of a save: the test host's default writes none.
-void Save(VESSEL2 *tower, TestScenario &file);
+void saveTower(VESSEL2 *tower, TestScenario &file);
 
 #endif

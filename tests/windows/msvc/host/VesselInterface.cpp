@@ -6,11 +6,11 @@
 
 namespace
 {
-Vessel &Of(Vessel *v)
+Vessel &stateOf(Vessel *v)
 {
     return *v;
 }
-ATTACHMENTHANDLE AttachmentHandle(int index)
+ATTACHMENTHANDLE attachmentHandle(int index)
 {
     return reinterpret_cast<ATTACHMENTHANDLE>(static_cast<UINT_PTR>(0x1000 + index));
 }
@@ -32,7 +32,7 @@ const OBJHANDLE VESSEL::GetHandle() const
 char *VESSEL::GetName() const
 {
     // The simulator hands out its own text; the tower only reads it.
-    return const_cast<char *>(Of(vessel).name);
+    return const_cast<char *>(stateOf(vessel).name);
 }
 const OBJHANDLE VESSEL::GetGravityRef() const
 {
@@ -40,15 +40,15 @@ const OBJHANDLE VESSEL::GetGravityRef() const
 }
 double VESSEL::GetMass() const
 {
-    return Of(vessel).empty_mass;
+    return stateOf(vessel).empty_mass;
 }
 void VESSEL::SetSize(double size) const
 {
-    Of(vessel).size = size;
+    stateOf(vessel).size = size;
 }
 void VESSEL::SetEmptyMass(double m) const
 {
-    Of(vessel).empty_mass = m;
+    stateOf(vessel).empty_mass = m;
 }
 void VESSEL::SetPMI(const VECTOR3 &) const {}
 void VESSEL::SetCrossSections(const VECTOR3 &) const {}
@@ -58,38 +58,38 @@ void VESSEL::SetCameraOffset(const VECTOR3 &) const {}
 void VESSEL::SetTouchdownPoints(const TOUCHDOWNVTX *, DWORD) const {}
 UINT VESSEL::AddMesh(const char *meshname, const VECTOR3 *) const
 {
-    Of(vessel).meshes.Add(meshname);
-    return static_cast<UINT>(Of(vessel).meshes.count - 1);
+    stateOf(vessel).meshes.add(meshname);
+    return static_cast<UINT>(stateOf(vessel).meshes.count - 1);
 }
 void VESSEL::SetMeshVisibilityMode(UINT, WORD) const {}
 UINT VESSEL::CreateAnimation(double) const
 {
-    return static_cast<UINT>(Of(vessel).animations++);
+    return static_cast<UINT>(stateOf(vessel).animations++);
 }
 ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT, double, double, MGROUP_TRANSFORM *,
                                                         ANIMATIONCOMPONENT_HANDLE) const
 {
     return reinterpret_cast<ANIMATIONCOMPONENT_HANDLE>(
-        static_cast<UINT_PTR>(0x2000 + ++Of(vessel).components));
+        static_cast<UINT_PTR>(0x2000 + ++stateOf(vessel).components));
 }
 bool VESSEL::SetAnimation(UINT, double) const
 {
-    ++Of(vessel).animation_sets;
+    ++stateOf(vessel).animation_sets;
     return true;
 }
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool, const VECTOR3 &, const VECTOR3 &, const VECTOR3 &,
                                           const char *, bool) const
 {
-    return AttachmentHandle(Of(vessel).attachments++);
+    return attachmentHandle(stateOf(vessel).attachments++);
 }
 DWORD VESSEL::AttachmentCount(bool toparent) const
 {
-    return toparent ? 0 : static_cast<DWORD>(Of(vessel).attachments);
+    return toparent ? 0 : static_cast<DWORD>(stateOf(vessel).attachments);
 }
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const
 {
-    return !toparent && static_cast<int>(i) < Of(vessel).attachments
-               ? AttachmentHandle(static_cast<int>(i))
+    return !toparent && static_cast<int>(i) < stateOf(vessel).attachments
+               ? attachmentHandle(static_cast<int>(i))
                : nullptr;
 }
 const char *VESSEL::GetAttachmentId(ATTACHMENTHANDLE) const
@@ -147,21 +147,22 @@ bool VESSEL::GetAirspeedVector(REFFRAME, VECTOR3 &v) const
 PSTREAM_HANDLE VESSEL::AddParticleStream(PARTICLESTREAMSPEC *, const VECTOR3 &, const VECTOR3 &,
                                          double *) const
 {
-    return reinterpret_cast<PSTREAM_HANDLE>(static_cast<UINT_PTR>(0x3000 + ++Of(vessel).streams));
+    return reinterpret_cast<PSTREAM_HANDLE>(
+        static_cast<UINT_PTR>(0x3000 + ++stateOf(vessel).streams));
 }
 LightEmitter *VESSEL::AddSpotLight(const VECTOR3 &, const VECTOR3 &, double, double, double, double,
                                    double, double, COLOUR4, COLOUR4, COLOUR4) const
 {
-    ++Of(vessel).spot_lights;
+    ++stateOf(vessel).spot_lights;
     return new LightEmitter();
 }
 void VESSEL::AddBeacon(BEACONLIGHTSPEC *)
 {
-    ++Of(vessel).beacons;
+    ++stateOf(vessel).beacons;
 }
 void VESSEL::ParseScenarioLineEx(char *, void *) const
 {
-    ++Of(vessel).unknown_lines;
+    ++stateOf(vessel).unknown_lines;
 }
 int VESSEL::SendBufferedKey(DWORD key, bool down, char *kstate)
 {
