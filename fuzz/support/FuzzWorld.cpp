@@ -50,7 +50,7 @@ public:
                           root / "Config" / "Vessels" / file);
         }
         std::ofstream(root / "Meshes" / "quellin" / "vardon.msh", std::ios::binary)
-            << vardon_test::FixtureMeshText();
+            << vardon_test::fixtureMeshText();
     }
     ~Folder()
     {
