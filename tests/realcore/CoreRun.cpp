@@ -269,6 +269,17 @@ BothRuns flyBoth(const Flight &flight)
     return both;
 }
 
+Flight flightOnFrom(const Flight &first, const BothRuns &flown, std::string name, double seconds,
+                    const std::string &pilot)
+{
+    const std::string folder = (fs::path(REALCORE_RUNS) / first.name).string();
+    Flight on{"", folder + "/rest.pilot", seconds, std::move(name)};
+    writeFile(on.script, pilot);
+    on.standin_file = folder + "/standin.scn";
+    on.core_text = flown.core.saved;
+    return on;
+}
+
 const PilotLine *firstLine(const CoreRun &run, const std::string &prefix)
 {
     for (const PilotLine &l : run.pilot) {

@@ -79,6 +79,11 @@ sim::RunResult flyStandin(const Flight &flight, const std::string &lua = "",
 // Plays the flight in the stand-in, then in the core with the Lua pilot the stand-in wrote.
 BothRuns flyBoth(const Flight &flight);
 
+// The flight that goes on from the end of a first one: each host loads its own save of it (the
+// stand-in's file, the core's text) and plays this pilot for seconds more.
+Flight flightOnFrom(const Flight &first, const BothRuns &flown, std::string name, double seconds,
+                    const std::string &pilot);
+
 // The scenario text with its environment running Script/<script>.lua instead of any other.
 std::string withScript(const std::string &scenario_text, const std::string &script);
 

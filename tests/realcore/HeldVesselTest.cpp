@@ -34,7 +34,8 @@ std::string towerValue(const std::string &saved, const std::string &tower, const
 
 TEST(RealCoreHeld, ASaveWhileHoldingLoadsAgainWithoutMovingTheArms)
 {
-    const BothRuns first = flyBoth({"Vardon/default", "", kHeldAt_s, "holding-first"});
+    const Flight flight{"Vardon/default", "", kHeldAt_s, "holding-first"};
+    const BothRuns first = flyBoth(flight);
     ASSERT_EQ(first.standin.status, 0) << first.standin.error;
     ASSERT_FLEW(first.core);
     // Catching on and the vessel held: the slow-down is under way.
@@ -43,12 +44,8 @@ TEST(RealCoreHeld, ASaveWhileHoldingLoadsAgainWithoutMovingTheArms)
     ASSERT_EQ(shipValue(shipLines(first.core.saved, "Returner"), "ATTACHED"), "0:1,Vardon");
 
     // Each host loads its own save and flies on with nobody at the controls.
-    Flight rest{"", "", kFlownOn_s, "holding-rest"};
-    rest.script = REALCORE_RUNS "/holding-first/rest.pilot";
-    writeFile(rest.script, "5 end\n");
-    rest.standin_file = REALCORE_RUNS "/holding-first/standin.scn";
-    rest.core_text = first.core.saved;
-    const BothRuns second = flyBoth(rest);
+    const BothRuns second =
+        flyBoth(flightOnFrom(flight, first, "holding-rest", kFlownOn_s, "5 end\n"));
     ASSERT_EQ(second.standin.status, 0) << second.standin.error;
     ASSERT_FLEW(second.core);
     const std::string &saved = second.core.saved;

@@ -17,7 +17,8 @@ const double kFlownTo_s = 50;
 
 TEST(RealCoreSaveReload, ASaveWhileTrackingFliesOnToTheCaptureAfterTheReload)
 {
-    const BothRuns first = flyBoth({"Vardon/default", "", kSavedAt_s, "reload-first"});
+    const Flight flight{"Vardon/default", "", kSavedAt_s, "reload-first"};
+    const BothRuns first = flyBoth(flight);
     ASSERT_EQ(first.standin.status, 0) << first.standin.error;
     ASSERT_FLEW(first.core);
     // Catching on, nothing held yet: the first field of STTS and the last of PRMS.
@@ -37,12 +38,8 @@ TEST(RealCoreSaveReload, ASaveWhileTrackingFliesOnToTheCaptureAfterTheReload)
 
     // Each host loads its own save; the pilot goes on guiding the returner down. A loaded
     // scenario starts its clock at 0.
-    Flight rest{"", "", kFlownTo_s - kSavedAt_s, "reload-rest"};
-    rest.script = REALCORE_RUNS "/reload-first/rest.pilot";
-    writeFile(rest.script, "0 guide Returner 6 135\n");
-    rest.standin_file = REALCORE_RUNS "/reload-first/standin.scn";
-    rest.core_text = first.core.saved;
-    const BothRuns second = flyBoth(rest);
+    const BothRuns second = flyBoth(flightOnFrom(
+        flight, first, "reload-rest", kFlownTo_s - kSavedAt_s, "0 guide Returner 6 135\n"));
     ASSERT_EQ(second.standin.status, 0) << second.standin.error;
     ASSERT_FLEW(second.core);
     const Story s = standinStory(second, "Vardon");
