@@ -5,8 +5,6 @@
 #include "operations/PrefixMatch.h"
 #include "run/AllocationCount.h"
 
-#include <cstring>
-
 namespace sim
 {
 

@@ -120,7 +120,7 @@ void Flight::fly()
     const std::uint64_t attribution_before = g_attribution_ns.load();
     r_.module_attributed =
         o_.stats && g_counting_allocations && attributeAllocations(kModuleFile, kHostFile);
-    before_ = allocations();
+    const std::uint64_t before = allocations();
     sim_.setPostStepObserver([this] { pilot_->fly(sim_.simt() + sim_.simdt()); });
     while (!pilot_->ended() && timeLeft() && step()) {
     }
@@ -128,7 +128,7 @@ void Flight::fly()
     if (!failed_ && !pilot_->ended() && !pilot_->act(sim_.simt(), ran_, r_.error)) {
         failed_ = true;
     }
-    r_.runner_allocations = allocations() - before_ - r_.step_allocations;
+    r_.runner_allocations = allocations() - before - r_.step_allocations;
     r_.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
                 1e-9 * static_cast<double>(g_attribution_ns.load() - attribution_before);
     progress_.finish();

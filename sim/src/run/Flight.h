@@ -70,7 +70,6 @@ private:
     Record *pictures_ = nullptr;
     bool failed_ = false;
     bool ran_ = false;
-    std::uint64_t before_ = 0;
 };
 
 } // namespace sim
